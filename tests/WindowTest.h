@@ -13,7 +13,7 @@
 class WindowTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+protected Q_SLOTS:
     void init()
     {
         m_window = std::make_unique<FormIngot>();

@@ -3,6 +3,8 @@
 #include "CaptionFont.h"
 #include "ControlTable.h"
 #include "Credits.h"
+#include "LineEditAccessible.h"
+#include "ResultAnnouncer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +64,9 @@ FormIngot::FormIngot(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(u"Tallwick"_s);
+    installLineEditAccessible();
     createControls();
+    m_announcer = new ResultAnnouncer(this);
     connectButtons();
 
     // Placing the client area, not the frame, before the first show also tells the window
@@ -114,12 +118,19 @@ void FormIngot::createControls()
 void FormIngot::connectButtons()
 {
     connect(control<QPushButton>("Berechnen"), &QPushButton::clicked, this,
-            [this] { m_kosten.Berechnen_Click(); });
+            [this] { run(&IngotKosten::Berechnen_Click, Field::KostenAusgabe); });
     connect(control<QPushButton>("add"), &QPushButton::clicked, this,
-            [this] { m_kosten.add_Click(); });
+            [this] { run(&IngotKosten::add_Click, Field::gkosten); });
     connect(control<QPushButton>("clear"), &QPushButton::clicked, this,
-            [this] { m_kosten.clear_Click(); });
+            [this] { run(&IngotKosten::clear_Click, std::nullopt); });
     connect(control<QPushButton>("About"), &QPushButton::clicked, this, &FormIngot::About_Click);
+}
+
+void FormIngot::run(void (IngotKosten::*command)(), std::optional<Field> result)
+{
+    m_resultField = result;
+    (m_kosten.*command)();
+    m_resultField.reset();
 }
 
 void FormIngot::About_Click()
@@ -138,6 +149,8 @@ QString FormIngot::text(Field field) const
 void FormIngot::setText(Field field, const QString &text)
 {
     fieldBox(field)->setText(text);
+    if (field == m_resultField)
+        m_announcer->announce(text);
 }
 
 void FormIngot::showMessage(const MessageRequest &request)

@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
+class ResultAnnouncer;
 
 // The program's one window: twelve controls at fixed places, laid out from ControlTable.
 // It owns the cost sheet and hands it the four text boxes; a click on Calculate, Add or Reset
@@ -23,6 +25,8 @@ private:
     void createControls();
     void connectButtons();
     void About_Click();
+    // Runs one command of the cost sheet; what it writes into result is told to screen readers.
+    void run(void (IngotKosten::*command)(), std::optional<Field> result);
 
     template <typename T> T *control(const char *name) const;
     QLineEdit *fieldBox(Field field) const;
@@ -32,5 +36,7 @@ private:
     void showMessage(const MessageRequest &request) override;
 
     std::array<QLineEdit *, 4> m_fieldBoxes{}; // in the order of Field
+    ResultAnnouncer *m_announcer = nullptr;
+    std::optional<Field> m_resultField; // while a command runs
     IngotKosten m_kosten{*this};
 };
