@@ -1,10 +1,14 @@
 #include "NumberText.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -108,7 +112,14 @@ std::optional<double> NumberText::readLocaleSymbols(QStringView text) const
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = c.toDouble(spelled, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (ok)
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    // Qt refuses a number too small for a double ("1e-400"), whose nearest double is zero (it
+    // takes those nearest to a subnormal). It is a number within range all the same, and
+    // reads as zero, as the C library's strtod reads it. Qt gives 0 for a text that is no
+    // number too, so the spelling decides.
+    static const QRegularExpression tiny(u"^[+-]?(\\d+\\.?\\d*|\\.\\d+)e-\\d+$"_s);
+    if (value == 0 && tiny.match(spelled).hasMatch())
+        return spelled.startsWith(u'-') ? -0.0 : 0.0;
+    return std::nullopt;
 }

@@ -16,7 +16,7 @@ public:
 
     QString write(double value) const;
     // A finite number, or nothing for a text that is not one (a word, blanks, "inf", a
-    // number beyond the range of a double).
+    // number beyond the range of a double). A number too small for a double reads as zero.
     std::optional<double> read(QStringView text) const;
 
     const QLocale &locale() const { return m_locale; }

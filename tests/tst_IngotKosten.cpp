@@ -120,6 +120,9 @@ void TestIngotKosten::commands_data()
     QTest::newRow("underflow is no error")
         << english << QStringList{u"GPIngot=1e-200"_s, u"AnzIngots=1e-200"_s, u"Berechnen"_s}
         << fields(none, none, u"0 GP"_s, u"0"_s) << noMessage;
+    QTest::newRow("a price too small for a double is zero")
+        << english << QStringList{u"GPIngot=1e-400"_s, u"AnzIngots=5"_s, u"Berechnen"_s}
+        << fields(none, none, u"0 GP"_s, u"0"_s) << noMessage;
     QTest::newRow("negative price gives a negative cost")
         << english << QStringList{u"GPIngot=-2.5"_s, u"AnzIngots=4"_s, u"Berechnen"_s, u"add"_s}
         << fields(none, none, u"-10 GP"_s, u"-10"_s) << noMessage;

@@ -66,6 +66,10 @@ void TestNumberText::read_data()
     QTest::newRow("German grouping") << german << u"1.200"_s << 1200.0;
     QTest::newRow("German decimal comma") << german << u"1,5"_s << 1.5;
     QTest::newRow("subnormal") << english << u"1e-310"_s << 1e-310;
+    QTest::newRow("nearest subnormal") << english << u"2.5e-324"_s
+                                       << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("too small for a double is zero") << english << u"1e-400"_s << 0.0;
+    QTest::newRow("too small in German, negative") << german << u"-1,5e-400"_s << -0.0;
     QTest::newRow("Swedish ASCII exponent and minus") << swedish << u"-1e5"_s << -1e5;
     QTest::newRow("Swedish own exponent") << swedish << u"1,5\u00d710^\u22123"_s << 1.5e-3;
     QTest::newRow("Hebrew minus with its mark") << hebrew << u"\u200e-12.5"_s << -12.5;
@@ -103,6 +107,8 @@ void TestNumberText::readRefuses_data()
     QTest::newRow("minus infinity") << english << u"-inf"_s;
     QTest::newRow("not a number") << english << u"nan"_s;
     QTest::newRow("beyond a double") << english << u"1e400"_s;
+    QTest::newRow("a tiny number's exponent cut short") << english << u"1e-"_s;
+    QTest::newRow("a word with a tiny exponent") << english << u"x1e-400"_s;
     QTest::newRow("just beyond the largest written") << english << u"1.79769313486233E+308"_s;
     QTest::newRow("English decimal point in German") << german << u"1.5"_s;
     QTest::newRow("English comma in English") << english << u"1,5"_s;
