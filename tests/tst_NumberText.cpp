@@ -66,8 +66,8 @@ void TestNumberText::read_data()
     QTest::newRow("German grouping") << german << u"1.200"_s << 1200.0;
     QTest::newRow("German decimal comma") << german << u"1,5"_s << 1.5;
     QTest::newRow("subnormal") << english << u"1e-310"_s << 1e-310;
-    QTest::newRow("nearest subnormal") << english << u"2.5e-324"_s
-                                       << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("nearest subnormal")
+        << english << u"2.5e-324"_s << std::numeric_limits<double>::denorm_min();
     QTest::newRow("too small for a double is zero") << english << u"1e-400"_s << 0.0;
     QTest::newRow("too small in German, negative") << german << u"-1,5e-400"_s << -0.0;
     QTest::newRow("Swedish ASCII exponent and minus") << swedish << u"-1e5"_s << -1e5;
