@@ -212,7 +212,7 @@ void run(const std::uint8_t *data, std::size_t size)
         }
         const QStringList before = fields.texts();
         const IngotKosten::StoredNumbers numbersBefore = sheet.storedNumbers();
-        fields.messages.clear();
+        fields.forget();
         switch (step) {
         case 4:
             sheet.Berechnen_Click();

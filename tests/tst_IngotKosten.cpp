@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void failedCommandLeavesNoTrace_data();
     void failedCommandLeavesNoTrace();
     void storedNumbers();
+    void readsAndWritesInOrder_data();
+    void readsAndWritesInOrder();
 
 private:
     static void play(IngotKosten &sheet, FakeFields &fields, const QStringList &steps);
@@ -37,16 +40,14 @@ QStringList fields(const QString &price, const QString &amount, const QString &c
 
 void TestIngotKosten::play(IngotKosten &sheet, FakeFields &fakeFields, const QStringList &steps)
 {
-    static const QHash<QString, Field> names{
-        {QStringLiteral("GPIngot"), Field::GPIngot},
-        {QStringLiteral("AnzIngots"), Field::AnzIngots},
-        {QStringLiteral("KostenAusgabe"), Field::KostenAusgabe},
-        {QStringLiteral("gkosten"), Field::gkosten}};
     for (const QString &step : steps) {
         const qsizetype equals = step.indexOf(u'=');
         if (equals >= 0) {
-            QVERIFY2(names.contains(step.left(equals)), qPrintable(step));
-            fakeFields.setText(names.value(step.left(equals)), step.mid(equals + 1));
+            const auto named = std::find_if(fieldNames.begin(), fieldNames.end(), [&](auto f) {
+                return step.left(equals) == QLatin1StringView(f.second);
+            });
+            QVERIFY2(named != fieldNames.end(), qPrintable(step));
+            fakeFields.setText(named->first, step.mid(equals + 1));
         } else if (step == u"Berechnen") {
             sheet.Berechnen_Click();
         } else if (step == u"add") {
@@ -235,6 +236,67 @@ void TestIngotKosten::storedNumbers()
 
     play(sheet, fakeFields, {u"clear"_s});
     QVERIFY((sheet.storedNumbers() == IngotKosten::StoredNumbers{12, 100, 1200, 1250}));
+}
+
+// Each row: a locale, steps that set the scene, one command, and every read, write and message
+// of that command in order. Arabic writes native digits, so a zero written by the number
+// formatter instead of the literal "0" shows there.
+void TestIngotKosten::readsAndWritesInOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("scene");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("log");
+
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QStringList readEntries{u"read GPIngot"_s, u"read AnzIngots"_s};
+    const QStringList emptyEntries{u"write GPIngot="_s, u"write AnzIngots="_s};
+    const QStringList arabicCalc{u"GPIngot=\u0661\u0662"_s, u"AnzIngots=\u0661\u0660\u0660"_s,
+                                 u"Berechnen"_s};
+
+    QTest::newRow("Calculate writes the cost, then empties the entries")
+        << english << QStringList{u"GPIngot=12"_s, u"AnzIngots=100"_s} << u"Berechnen"_s
+        << readEntries + QStringList{u"write KostenAusgabe=1200 GP"_s} + emptyEntries;
+    QTest::newRow("Calculate in German")
+        << german << QStringList{u"GPIngot=0,5"_s, u"AnzIngots=3"_s} << u"Berechnen"_s
+        << readEntries + QStringList{u"write KostenAusgabe=1,5 GP"_s} + emptyEntries;
+    QTest::newRow("Calculate in Arabic digits")
+        << arabic << arabicCalc.mid(0, 2) << u"Berechnen"_s
+        << readEntries + QStringList{u"write KostenAusgabe=\u0661\u0662\u0660\u0660 GP"_s}
+               + emptyEntries;
+    QTest::newRow("an empty price after Reset leaves the cost display alone")
+        << english << QStringList{u"clear"_s, u"AnzIngots=5"_s} << u"Berechnen"_s
+        << readEntries + QStringList{u"message Please enter Price."_s};
+    QTest::newRow("a word for an amount writes nothing")
+        << english << QStringList{u"GPIngot=3"_s, u"AnzIngots=lots"_s} << u"Berechnen"_s
+        << readEntries + QStringList{u"message Amount of Ingots is not a valid number."_s};
+    QTest::newRow("Add reads the total, then writes the sum")
+        << arabic << arabicCalc + QStringList{u"gkosten=\u0665\u0660"_s} << u"add"_s
+        << QStringList{u"read gkosten"_s, u"write gkosten=\u0661\u0662\u0665\u0660"_s};
+    QTest::newRow("an Add that overflows writes nothing")
+        << english
+        << QStringList{u"GPIngot=1e308"_s, u"AnzIngots=1"_s, u"Berechnen"_s, u"gkosten=1e308"_s}
+        << u"add"_s << QStringList{u"read gkosten"_s, u"message The Total Costs are too large."_s};
+    QTest::newRow("Reset writes its zeros as they are, in its order")
+        << arabic << arabicCalc << u"clear"_s
+        << QStringList{u"write gkosten=0"_s, u"write GPIngot="_s, u"write AnzIngots="_s,
+                       u"write KostenAusgabe=0"_s};
+}
+
+void TestIngotKosten::readsAndWritesInOrder()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, scene);
+    QFETCH(QString, command);
+    QFETCH(QStringList, log);
+
+    FakeFields fakeFields;
+    IngotKosten sheet(fakeFields, NumberText(locale));
+    play(sheet, fakeFields, scene);
+    fakeFields.forget();
+    play(sheet, fakeFields, {command});
+    QCOMPARE(fakeFields.log, log);
 }
 
 QTEST_GUILESS_MAIN(TestIngotKosten)

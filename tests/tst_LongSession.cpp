@@ -34,7 +34,7 @@ void oneRound(IngotKosten &sheet, FakeFields &fields, int round)
     if (round % 50 == 0)
         sheet.clear_Click();
     sheet.add_Click();
-    fields.messages.clear();
+    fields.forget();
 }
 
 std::size_t heapInUse()

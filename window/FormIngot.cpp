@@ -111,8 +111,8 @@ void FormIngot::createControls()
         previous = next;
     }
 
-    m_fieldBoxes = {control<QLineEdit>("GPIngot"), control<QLineEdit>("AnzIngots"),
-                    control<QLineEdit>("KostenAusgabe"), control<QLineEdit>("gkosten")};
+    for (const auto &[field, name] : fieldNames)
+        m_fieldBoxes[static_cast<std::size_t>(field)] = control<QLineEdit>(name);
 }
 
 void FormIngot::connectButtons()
