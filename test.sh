@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 source scripts/packages.sh
 scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" clang-format \
-    desktop-file-utils appstream dpkg-dev file libxcb1-dev xclip orca
+    desktop-file-utils appstream dpkg-dev file libxcb1-dev xclip orca python3-pyatspi
 
 build_and_test() {
     local dir=$1

@@ -4,12 +4,14 @@
 # on a 96-dpi screen, with QT_SCALE_FACTOR=2, and on a 192-dpi screen (Xft.dpi).
 set -euo pipefail
 program=$1
+pid=''
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; true' EXIT
 
 check() {
     local label=$1 expected=$2
     shift 2
     env "$@" "$program" 2>"$XDG_RUNTIME_DIR/program.log" &
-    local pid=$!
+    pid=$!
     local window
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) || {
         echo "$label: no window came up; the program said:" >&2
@@ -24,6 +26,7 @@ check() {
         END {print x "," y " " w "x" h}')
     kill "$pid"
     wait "$pid" || true
+    pid=''
     if [[ $geometry != "$expected" ]]; then
         echo "$label: client area at $geometry, expected $expected" >&2
         exit 1

@@ -6,10 +6,10 @@
 set -euo pipefail
 program=$1
 pid='' window=''
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; true' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
     exit 1
 }
 
@@ -72,9 +72,21 @@ close_window() {
 
 echo "a session: Calculate, Add, Reset, an error box"
 start LANG=C.UTF-8
+echo "  Enter in a box runs nothing"
 type_into GPIngot 12
 type_into AnzIngots 100
-xdotool key Return # Enter in a box calculates nothing
+type_into gkosten 007
+for box in GPIngot AnzIngots KostenAusgabe gkosten; do
+    click "$box"
+    xdotool key Return
+done
+sleep 0.2
+xdotool search --onlyvisible --name '^(Error|Version 1.1)$' >/dev/null && fail "Enter opened a box"
+expect GPIngot 12 "after Enter in every box"
+expect AnzIngots 100 "after Enter in every box"
+expect KostenAusgabe "0 GP" "after Enter in every box"
+expect gkosten 007 "after Enter in every box"
+type_into gkosten 0
 click Berechnen
 expect KostenAusgabe "1200 GP" "after 12 x 100"
 expect GPIngot "" "entries emptied"
@@ -100,6 +112,26 @@ done
 xdotool search --onlyvisible --name '^Error$' >/dev/null && fail "Enter left the error box open"
 expect AnzIngots 7 "the entry kept through the error box"
 expect gkosten 1200 "Reset did nothing while the box was open"
+
+# Escape and the window manager's close (Alt+F4) dismiss each message box.
+dismiss() {
+    local button=$1 title=$2 key=$3 box
+    click "$button"
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+        fail "no box titled $title"
+    xdotool windowactivate --sync "$box" key "$key"
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "$key left the box titled $title open"
+}
+echo "  Escape and Alt+F4 close the message boxes"
+for key in Escape alt+F4; do
+    dismiss About "Version 1.1" "$key"
+    dismiss Berechnen Error "$key"
+done
+expect gkosten 1200 "after the boxes"
 close_window
 
 echo "locale settings: half a unit times 3"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -27,10 +28,14 @@ private Q_SLOTS:
     void controls();
     void frame();
     void tabCycle();
-    void stacking_data();
     void stacking();
     void colours();
+    void headingsCentred();
     void captionsFit();
+    void captionFontBoundary_data();
+    void captionFontBoundary();
+    void iconForColourDepth_data();
+    void iconForColourDepth();
     void clicks_data();
     void clicks();
     void messageBoxes_data();
@@ -40,6 +45,34 @@ private:
     QStringList fieldTexts() const;
 };
 
+namespace {
+
+const QColor headingColour(0xFF, 0xC0, 0x80);
+
+// Whether a control shows its whole text, told from what the widget does rather than from the
+// code that sizes the font: a label's text must fit inside its frame; a text box that cannot
+// show all of its text scrolls it, so its cursor at the end of the text stands nearer the
+// start than the text is wide.
+bool showsWholeText(QWidget *control)
+{
+    const QString text = control->property("text").toString();
+    const int advance = control->fontMetrics().horizontalAdvance(text);
+    auto *box = qobject_cast<QLineEdit *>(control);
+    if (!box)
+        return advance <= control->contentsRect().width();
+    const int cursorAt = box->cursorPosition();
+    box->setCursorPosition(int(text.size()));
+    box->grab(); // a text box scrolls its text as it paints
+    const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    box->setCursorPosition(0);
+    box->grab();
+    const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    box->setCursorPosition(cursorAt);
+    return end - start == advance;
+}
+
+} // namespace
+
 void TestFormIngot::initTestCase()
 {
     setApplicationIdentity();
@@ -48,7 +81,7 @@ void TestFormIngot::initTestCase()
 QStringList TestFormIngot::fieldTexts() const
 {
     QStringList texts;
-    for (const char *name : {"GPIngot", "AnzIngots", "KostenAusgabe", "gkosten"})
+    for (const auto &[field, name] : fieldNames)
         texts.append(control<QLineEdit>(QString::fromLatin1(name))->text());
     return texts;
 }
@@ -146,57 +179,185 @@ void TestFormIngot::tabCycle()
     QCOMPARE(backward, reversed);
 }
 
-void TestFormIngot::stacking_data()
-{
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("onTop");
-
-    QTest::newRow("Price heading over Amount heading") << QPoint(48, 5) << u"PreisIngot"_s;
-    QTest::newRow("price box over amount box") << QPoint(48, 25) << u"GPIngot"_s;
-    QTest::newRow("price box over Costs heading") << QPoint(10, 33) << u"GPIngot"_s;
-    QTest::newRow("amount box over Costs heading") << QPoint(60, 34) << u"AnzIngots"_s;
-    QTest::newRow("Calculate over amount box") << QPoint(100, 33) << u"Berechnen"_s;
-    QTest::newRow("cost display over Calculate") << QPoint(80, 50) << u"KostenAusgabe"_s;
-    QTest::newRow("Add over cost display") << QPoint(80, 60) << u"add"_s;
-    QTest::newRow("cost display over Total heading") << QPoint(10, 65) << u"KostenAusgabe"_s;
-    QTest::newRow("Reset over total display and Add") << QPoint(80, 80) << u"clear"_s;
-    QTest::newRow("About over Reset") << QPoint(100, 104) << u"About"_s;
-    QTest::newRow("the one uncovered strip") << QPoint(40, 101) << QString();
-}
-
+// Wherever two controls overlap, a click at a point inside both reaches the one the stacking
+// rule puts on top: text boxes and buttons over the headings, and among each, the earlier in
+// these lists.
 void TestFormIngot::stacking()
 {
-    QFETCH(QPoint, at);
-    QFETCH(QString, onTop);
-    const QWidget *found = m_window->childAt(at);
-    QCOMPARE(found ? found->objectName() : QString(), onTop);
+    const QStringList boxesAndButtonsTopFirst{u"About"_s,     u"clear"_s,    u"gkosten"_s,
+                                              u"add"_s,       u"GPIngot"_s,  u"KostenAusgabe"_s,
+                                              u"Berechnen"_s, u"AnzIngots"_s};
+    const QStringList headingsTopFirst{u"Ggesamt"_s, u"Kosten"_s, u"PreisIngot"_s, u"Label1"_s};
+    const auto rank = [&](const QWidget *control) {
+        const QString name = control->objectName();
+        return qobject_cast<const QLabel *>(control)
+                   ? boxesAndButtonsTopFirst.size() + headingsTopFirst.indexOf(name)
+                   : boxesAndButtonsTopFirst.indexOf(name);
+    };
+
+    QList<QWidget *> controls;
+    for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            controls.append(child);
+    }
+    QCOMPARE(controls.size(), 12);
+    int overlaps = 0;
+    for (QWidget *one : controls) {
+        for (QWidget *other : controls) {
+            const QRect both = one->geometry().intersected(other->geometry());
+            if (one >= other || both.isEmpty())
+                continue;
+            ++overlaps;
+            const QPoint at = both.center();
+            const QWidget *onTop = nullptr;
+            for (QWidget *control : controls) {
+                if (control->geometry().contains(at) && (!onTop || rank(control) < rank(onTop)))
+                    onTop = control;
+            }
+            const QWidget *reached = m_window->childAt(at);
+            QVERIFY2(reached == onTop,
+                     qPrintable(u"%1 and %2 at (%3, %4): %5 is on top"_s
+                                    .arg(one->objectName(), other->objectName())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(reached ? reached->objectName() : u"nothing"_s)));
+        }
+    }
+    QCOMPARE(overlaps, 22);
+    QCOMPARE(m_window->childAt(QPoint(40, 101)), nullptr); // the one uncovered strip
 }
 
 void TestFormIngot::colours()
 {
     const QImage image = m_window->grab().toImage();
-    const QColor heading(0xFF, 0xC0, 0x80);
     for (const QPoint inside : {QPoint(2, 2), QPoint(140, 3), QPoint(2, 45), QPoint(78, 78)})
-        QCOMPARE(image.pixelColor(inside), heading);
-    QVERIFY(image.pixelColor(QPoint(0, 0)) != heading); // the heading's border
+        QCOMPARE(image.pixelColor(inside), headingColour);
+    QVERIFY(image.pixelColor(QPoint(0, 0)) != headingColour); // the heading's border
     QCOMPARE(image.pixelColor(QPoint(40, 101)), m_window->palette().color(QPalette::Window));
 }
 
+// Each heading's caption stands in the middle of it: as much of the heading's colour shows
+// left of the caption as right of it, within a pixel, on the rows no other control covers.
+void TestFormIngot::headingsCentred()
+{
+    const QImage image = m_window->grab().toImage();
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
+        const int frame = label->frameWidth();
+        const QRect inside = label->geometry().adjusted(frame, frame, -frame, -frame);
+        int left = inside.right(), right = inside.left();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const bool ink = std::abs(pixel.red() - headingColour.red())
+                                     + std::abs(pixel.green() - headingColour.green())
+                                     + std::abs(pixel.blue() - headingColour.blue())
+                                 > 96;
+                if (ink && m_window->childAt(x, y) == label) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(left <= right, qPrintable(label->objectName() + u": no caption drawn"_s));
+        const int marginLeft = left - inside.left();
+        const int marginRight = inside.right() - right;
+        QVERIFY2(
+            std::abs(marginLeft - marginRight) <= 1,
+            qPrintable(u"%1: %2 pixels left of the caption, %3 right"_s.arg(label->objectName())
+                           .arg(marginLeft)
+                           .arg(marginRight)));
+    }
+}
+
+// Every caption and text shows whole, at the largest size that lets them (in steps of half
+// a point, not above the desktop's font).
 void TestFormIngot::captionsFit()
 {
     const QList<QWidget *> controls = m_window->findChildren<QWidget *>();
+    for (QWidget *control : controls)
+        QVERIFY2(showsWholeText(control), qPrintable(control->objectName()));
+
+    if (m_window->font().pointSizeF() == QApplication::font().pointSizeF())
+        return;
     QFont larger = m_window->font();
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
-    bool largerFitsAll = true;
-    for (const QWidget *widget : controls) {
-        const QString text = widget->property("text").toString();
-        QVERIFY2(widget->fontMetrics().horizontalAdvance(text) <= textRoomWidth(widget),
-                 qPrintable(widget->objectName()));
-        largerFitsAll =
-            largerFitsAll && QFontMetrics(larger).horizontalAdvance(text) <= textRoomWidth(widget);
+    m_window->setFont(larger);
+    bool largerShowsAll = true;
+    for (QWidget *control : controls)
+        largerShowsAll = largerShowsAll && showsWholeText(control);
+    QVERIFY2(!largerShowsAll, "a larger font would show every caption whole");
+}
+
+// A single control whose text just fits at the desktop's font size, and one a pixel narrower:
+// the font keeps its size for the first and shrinks for the second.
+void TestFormIngot::captionFontBoundary_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("narrower");
+
+    QTest::newRow("heading, just fits") << u"label"_s << 0;
+    QTest::newRow("heading, a pixel short") << u"label"_s << 1;
+    QTest::newRow("text box, just fits") << u"box"_s << 0;
+    QTest::newRow("text box, a pixel short") << u"box"_s << 1;
+}
+
+void TestFormIngot::captionFontBoundary()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, narrower);
+
+    const QString text = u"Amount of Ingots"_s;
+    QWidget parent;
+    QWidget *control = nullptr;
+    if (kind == u"label") {
+        auto *label = new QLabel(text, &parent);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        control = label;
+    } else {
+        control = new QLineEdit(text, &parent);
     }
-    const bool atDefaultSize = m_window->font().pointSizeF() == QApplication::font().pointSizeF();
-    QVERIFY2(atDefaultSize || !largerFitsAll, "a larger font would fit every caption");
+    const QFont font = QApplication::font();
+    control->setFont(font);
+    control->resize(control->fontMetrics().horizontalAdvance(text), 25);
+    while (!showsWholeText(control))
+        control->resize(control->width() + 1, 25);
+    control->resize(control->width() - narrower, 25);
+
+    const QFont chosen = captionFont(font, {control});
+    if (narrower == 0) {
+        QCOMPARE(chosen.pointSizeF(), font.pointSizeF());
+    } else {
+        QCOMPARE(chosen.pointSizeF(), font.pointSizeF() - 0.5);
+        control->setFont(chosen);
+        QVERIFY(showsWholeText(control));
+    }
+}
+
+// The picture drawn for 256 colours goes to screens of 8 bits or fewer, true colour above.
+void TestFormIngot::iconForColourDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("fewColours");
+
+    QTest::newRow("1 bit") << 1 << true;
+    QTest::newRow("8 bits") << 8 << true;
+    QTest::newRow("15 bits") << 15 << false;
+    QTest::newRow("16 bits") << 16 << false;
+    QTest::newRow("24 bits") << 24 << false;
+}
+
+void TestFormIngot::iconForColourDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, fewColours);
+
+    const QIcon icon = applicationIcon(depth);
+    const QImage drawn(fewColours ? u":/icons/tallwick-32-256colours.png"_s
+                                  : u":/icons/tallwick-32.png"_s);
+    const QImage shown = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(icon.availableSizes().contains(QSize(64, 64)), !fewColours);
 }
 
 // Steps: "Name=text" types into a box that has been emptied first, "Name" clicks a button,
@@ -212,10 +373,15 @@ void TestFormIngot::clicks_data()
                                << QStringList{{}, {}, u"1200 GP"_s, u"2400"_s};
     QTest::newRow("reset then add") << calc + QStringList{u"add"_s, u"clear"_s, u"add"_s}
                                     << QStringList{{}, {}, u"0"_s, u"1200"_s};
-    QTest::newRow("Enter in a box does not calculate")
-        << QStringList{u"GPIngot=12"_s, u"AnzIngots=100"_s, u"AnzIngots<Enter>"_s,
-                       u"GPIngot<Enter>"_s}
-        << QStringList{u"12"_s, u"100"_s, u"0 GP"_s, u"0"_s};
+    // Every command would change something here: Calculate and Reset the entries, Add the
+    // total ("007" becomes "7"), About opens a box.
+    const QStringList filled{u"GPIngot=12"_s, u"AnzIngots=100"_s, u"gkosten=007"_s};
+    for (const auto &[field, name] : fieldNames) {
+        const QString box = QString::fromLatin1(name);
+        QTest::addRow("Enter in %s does nothing", name)
+            << filled + QStringList{box + u"<Enter>"_s}
+            << QStringList{u"12"_s, u"100"_s, u"0 GP"_s, u"007"_s};
+    }
     QTest::newRow("typed total") << calc + QStringList{u"gkosten=50"_s, u"add"_s}
                                  << QStringList{{}, {}, u"1200 GP"_s, u"1250"_s};
 }
@@ -225,7 +391,14 @@ void TestFormIngot::clicks()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, texts);
 
+    QStringList boxesOpened;
     for (const QString &step : steps) {
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                boxesOpened.append(box->windowTitle());
+                box->close();
+            }
+        });
         if (step.endsWith(u"<Enter>")) {
             QTest::keyClick(control<QLineEdit>(step.chopped(7)), Qt::Key_Return);
         } else if (const qsizetype equals = step.indexOf(u'='); equals >= 0) {
@@ -235,8 +408,10 @@ void TestFormIngot::clicks()
         } else {
             QTest::mouseClick(control<QPushButton>(step), Qt::LeftButton);
         }
+        QCoreApplication::processEvents();
     }
     QCOMPARE(fieldTexts(), texts);
+    QCOMPARE(boxesOpened, QStringList());
 }
 
 void TestFormIngot::messageBoxes_data()
@@ -247,17 +422,23 @@ void TestFormIngot::messageBoxes_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("informationIcon");
+    QTest::addColumn<QString>("dismissal");
 
-    QTest::newRow("About") << u"7"_s << QString() << u"About"_s << u"Version 1.1"_s
-                           << u"Written by tallwick@example.org -- https://tallwick.example.org"_s
-                           << true;
-    QTest::newRow("empty amount") << u"7"_s << QString() << u"Berechnen"_s << u"Error"_s
-                                  << u"Please enter Amount of Ingots."_s << false;
-    QTest::newRow("price not a number") << u"seven"_s << u"3"_s << u"Berechnen"_s << u"Error"_s
-                                        << u"Price is not a valid number."_s << false;
+    const QString about = u"Written by tallwick@example.org -- https://tallwick.example.org"_s;
+    for (const QString &dismissal : {u"OK"_s, u"Escape"_s, u"close button"_s}) {
+        QTest::addRow("About, %s", qPrintable(dismissal))
+            << u"7"_s << QString() << u"About"_s << u"Version 1.1"_s << about << true << dismissal;
+        QTest::addRow("empty amount, %s", qPrintable(dismissal))
+            << u"7"_s << QString() << u"Berechnen"_s << u"Error"_s
+            << u"Please enter Amount of Ingots."_s << false << dismissal;
+    }
+    QTest::newRow("price not a number")
+        << u"<b>seven</b>"_s << u"3"_s << u"Berechnen"_s << u"Error"_s
+        << u"Price is not a valid number."_s << false << u"OK"_s;
 }
 
-// While the box is open, a click on Reset reaches nothing; after OK the window is as before.
+// While the box is open, a click on Reset reaches nothing; OK, Escape and the close button
+// each close it, and then the window is as before.
 void TestFormIngot::messageBoxes()
 {
     QFETCH(QString, price);
@@ -266,16 +447,19 @@ void TestFormIngot::messageBoxes()
     QFETCH(QString, title);
     QFETCH(QString, prompt);
     QFETCH(bool, informationIcon);
+    QFETCH(QString, dismissal);
 
     QTest::keyClicks(control<QLineEdit>(u"GPIngot"_s), price);
     QTest::keyClicks(control<QLineEdit>(u"AnzIngots"_s), amount);
     const QStringList before = fieldTexts();
 
-    QMessageBox *seen = nullptr;
+    QPointer<QMessageBox> seen;
     QString seenTitle, seenPrompt;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     int buttons = 0;
     bool modal = false;
+    bool closable = false;
     QStringList whileOpen;
     QTimer::singleShot(0, this, [&] {
         seen = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -284,22 +468,42 @@ void TestFormIngot::messageBoxes()
         seenTitle = seen->windowTitle();
         seenPrompt = seen->text();
         seenIcon = seen->icon();
+        format = seen->textFormat();
         buttons = int(seen->buttons().size());
         modal = seen->windowModality() == Qt::ApplicationModal && seen->parent() == m_window.get();
+        const Qt::WindowFlags flags = seen->windowFlags();
+        closable =
+            !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
         // Through the window, as the desktop would deliver it, so that modality applies.
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
                           control<QPushButton>(u"clear"_s)->geometry().center());
         whileOpen = fieldTexts();
-        seen->button(QMessageBox::Ok)->click();
+        if (dismissal == u"OK")
+            seen->button(QMessageBox::Ok)->click();
+        else if (dismissal == u"Escape")
+            QTest::keyClick(seen, Qt::Key_Escape);
+        else
+            seen->close(); // what the close button in its title bar does
+    });
+    // A box that would not close is closed here, so that the test fails instead of hanging.
+    bool stuck = false;
+    QTimer::singleShot(2000, this, [&] {
+        if (seen && seen->isVisible()) {
+            stuck = true;
+            seen->done(0);
+        }
     });
     QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
 
-    QVERIFY(seen);
+    QVERIFY(!seenTitle.isEmpty());
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenPrompt, prompt);
+    QCOMPARE(format, Qt::PlainText);
     QCOMPARE(seenIcon, informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
     QVERIFY(modal);
+    QVERIFY(closable);
+    QVERIFY2(!stuck, qPrintable(dismissal + u" left the box open"_s));
     QCOMPARE(whileOpen, before);
     QCOMPARE(fieldTexts(), before);
     QVERIFY(!QApplication::activeModalWidget());

@@ -16,10 +16,14 @@ void setApplicationIdentity()
     QApplication::setApplicationName(u"Tallwick"_s);
     QApplication::setApplicationVersion(QString::fromUtf8(Credits::version));
     QApplication::setDesktopFileName(QString::fromUtf8(Credits::applicationId));
-
-    // A display of 256 colours or fewer gets the picture drawn for it, not a dithered one.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const bool fewColours = screen && screen->depth() <= 8;
+    QApplication::setWindowIcon(applicationIcon(screen ? screen->depth() : 24));
+}
+
+QIcon applicationIcon(int screenDepth)
+{
+    // A display of 256 colours or fewer gets the picture drawn for it, not a dithered one.
+    const bool fewColours = screenDepth <= 8;
     const QStringList pictures =
         fewColours ? QStringList{u":/icons/tallwick-32-256colours.png"_s}
                    : QStringList{u":/icons/tallwick-32.png"_s, u":/icons/tallwick-64.png"_s};
@@ -31,5 +35,5 @@ void setApplicationIdentity()
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
-    QApplication::setWindowIcon(icon);
+    return icon;
 }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr qreal smallestSize = 5;
 constexpr qreal sizeStep = 0.5;
-// QLineEdit keeps this many pixels clear on each side of its text, inside its contents.
+// QLineEdit keeps this many pixels clear on each side of its text, inside its contents, and
+// scrolls its text once the cursor after the last character would not fit beside it.
 constexpr int lineEditMargin = 2;
+constexpr int cursorWidth = 1;
 
 bool allFit(const QFont &font, const QList<QWidget *> &controls)
 {
@@ -43,7 +45,7 @@ int textRoomWidth(const QWidget *control)
         option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
         const QMargins margins = box->textMargins();
         return style->subElementRect(QStyle::SE_LineEditContents, &option, box).width()
-               - margins.left() - margins.right() - 2 * lineEditMargin;
+               - margins.left() - margins.right() - 2 * lineEditMargin - cursorWidth;
     }
     return control->contentsRect().width();
 }

@@ -30,7 +30,7 @@ constexpr QRect toPixels(QRect twips)
 }
 
 // In stacking order, bottom first: the labels under everything else, and where text boxes and
-// buttons overlap, the later one on top.
+// buttons overlap, the later one on top (see the stacking rule below).
 // clang-format off
 inline constexpr std::array<ControlEntry, 12> controlTable{{
     // name           kind                  left  top   width height  text                tooltip                                   tab  heading of
@@ -48,3 +48,119 @@ inline constexpr std::array<ControlEntry, 12> controlTable{{
     {"About",         ControlKind::Button,  {0,   1560, 2175, 255}, "About",            "Displays Information about the Program", 11},
 }};
 // clang-format on
+
+// The stacking rule: where controls overlap, text boxes and buttons lie over the labels, and
+// among the text boxes and buttons, as among the labels, the one earlier here lies on top.
+inline constexpr std::array<const char *, 8> boxesAndButtonsTopFirst{
+    "About", "clear", "gkosten", "add", "GPIngot", "KostenAusgabe", "Berechnen", "AnzIngots"};
+inline constexpr std::array<const char *, 4> labelsTopFirst{"Ggesamt", "Kosten", "PreisIngot",
+                                                            "Label1"};
+
+// What the table must hold, checked while compiling.
+namespace ControlTableChecks {
+
+constexpr bool sameName(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+constexpr int entryIndex(const char *name)
+{
+    for (std::size_t i = 0; i < controlTable.size(); ++i) {
+        if (sameName(controlTable[i].name, name))
+            return int(i);
+    }
+    return -1;
+}
+
+template <std::size_t N>
+constexpr int rankTopFirst(const std::array<const char *, N> &list, const char *name)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (sameName(list[i], name))
+            return int(i);
+    }
+    return -1;
+}
+
+constexpr bool overlap(QRect a, QRect b)
+{
+    return a.x() < b.x() + b.width() && b.x() < a.x() + a.width() && a.y() < b.y() + b.height()
+           && b.y() < a.y() + a.height();
+}
+
+constexpr bool tabIndicesAreZeroToEleven()
+{
+    std::array<bool, controlTable.size()> seen{};
+    for (const ControlEntry &entry : controlTable) {
+        if (entry.tabIndex < 0 || entry.tabIndex >= int(seen.size()) || seen[entry.tabIndex])
+            return false;
+        seen[entry.tabIndex] = true;
+    }
+    return true;
+}
+
+constexpr bool wholePixels(QRect twips)
+{
+    return twips.x() % twipsPerPixel == 0 && twips.y() % twipsPerPixel == 0
+           && twips.width() % twipsPerPixel == 0 && twips.height() % twipsPerPixel == 0;
+}
+
+constexpr bool everyFigureIsWholePixels()
+{
+    for (const ControlEntry &entry : controlTable) {
+        if (!wholePixels(entry.twips))
+            return false;
+    }
+    return wholePixels(QRect(clientOriginTwips, clientTwips));
+}
+
+constexpr bool buddiesAreTextBoxes()
+{
+    for (const ControlEntry &entry : controlTable) {
+        if (!entry.buddy)
+            continue;
+        const int buddy = entryIndex(entry.buddy);
+        if (entry.kind != ControlKind::Label || buddy < 0
+            || controlTable[buddy].kind != ControlKind::TextBox)
+            return false;
+    }
+    return true;
+}
+
+// The table lists the controls bottom first, so of two that overlap the later lies on top.
+constexpr bool stackedByTheRule()
+{
+    for (std::size_t below = 0; below < controlTable.size(); ++below) {
+        for (std::size_t above = below + 1; above < controlTable.size(); ++above) {
+            const ControlEntry &b = controlTable[below];
+            const ControlEntry &a = controlTable[above];
+            if (!overlap(a.twips, b.twips))
+                continue;
+            const bool labelBelow = b.kind == ControlKind::Label;
+            const bool labelAbove = a.kind == ControlKind::Label;
+            if (labelAbove && !labelBelow)
+                return false;
+            if (labelAbove == labelBelow) {
+                const int rankAbove = labelAbove ? rankTopFirst(labelsTopFirst, a.name)
+                                                 : rankTopFirst(boxesAndButtonsTopFirst, a.name);
+                const int rankBelow = labelBelow ? rankTopFirst(labelsTopFirst, b.name)
+                                                 : rankTopFirst(boxesAndButtonsTopFirst, b.name);
+                if (rankAbove < 0 || rankBelow < 0 || rankAbove > rankBelow)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(tabIndicesAreZeroToEleven(), "tab indices must be 0 to 11, each once");
+static_assert(everyFigureIsWholePixels(), "every twips figure must make whole pixels at 96 dpi");
+static_assert(buddiesAreTextBoxes(), "a heading must name a text box of the table");
+static_assert(stackedByTheRule(), "overlapping controls must follow the stacking rule");
+
+} // namespace ControlTableChecks

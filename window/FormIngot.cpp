@@ -159,6 +159,7 @@ void FormIngot::showMessage(const MessageRequest &request)
                                        ? QMessageBox::Information
                                        : QMessageBox::NoIcon;
     QMessageBox box(icon, request.title, request.prompt, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a prompt is never markup
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
