@@ -1,32 +1,60 @@
 #!/usr/bin/env bash
 # Builds Tallwick and runs every test headless; exits non-zero on any failure.
-# Installs the Debian packages it needs first. Three stages:
+# Installs the Debian packages it needs first. Its stages, each reported at the end:
 #   1. the normal build and its tests;
-#   2. a minute of fuzzing the cost sheet (when clang is there);
+#   2. a minute of fuzzing the cost sheet (TALLWICK_FUZZ_SECONDS to change it);
 #   3. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# A stage that cannot run fails. TALLWICK_SKIP_FUZZ=1 or TALLWICK_SKIP_SANITIZE=1 skips one
+# on purpose, and the summary says so.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 source scripts/packages.sh
-scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" clang-format \
-    desktop-file-utils appstream dpkg-dev file libxcb1-dev xclip orca python3-pyatspi
+scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" "${test_packages[@]}"
 
 build_and_test() {
     local dir=$1
     shift
-    echo "== $dir"
-    cmake -S . -B "$dir" -DTALLWICK_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
-    ctest --test-dir "$dir" --output-on-failure
+    cmake -S . -B "$dir" -DBUILD_TESTING=ON -DTALLWICK_WERROR=ON "$@" >/dev/null &&
+        cmake --build "$dir" -j"$(nproc)" &&
+        ctest --test-dir "$dir" --output-on-failure
 }
 
-build_and_test build
-
-echo "== fuzzing"
-if command -v clang++ >/dev/null; then
+fuzz() {
+    command -v clang++ >/dev/null || {
+        echo "clang++ not found: install the Debian packages clang and libclang-rt-14-dev" >&2
+        return 1
+    }
     fuzz/run.sh "${TALLWICK_FUZZ_SECONDS:-60}"
-else
-    echo "clang++ not found: fuzzing skipped"
-fi
+}
 
-build_and_test build-sanitize -DTALLWICK_SANITIZE=ON
+summary=()
+passed=0 failed=0 skipped=0
+# stage NAME SKIP_VARIABLE COMMAND...
+stage() {
+    local name=$1 skip=$2 start=$SECONDS result
+    shift 2
+    if [[ -n ${!skip:-} ]]; then
+        summary+=("$(printf '  %-24s skipped (%s is set)' "$name" "$skip")")
+        skipped=$((skipped + 1))
+        return
+    fi
+    echo "== $name"
+    if "$@"; then
+        result=passed passed=$((passed + 1))
+    else
+        result=failed failed=$((failed + 1))
+    fi
+    local took=$((SECONDS - start))
+    summary+=("$(printf '  %-24s %s in %dm %02ds' "$name" "$result" $((took / 60)) $((took % 60)))")
+}
+
+stage "build and tests" TALLWICK_SKIP_BUILD build_and_test build
+stage "fuzzing" TALLWICK_SKIP_FUZZ fuzz
+stage "sanitizer build and tests" TALLWICK_SKIP_SANITIZE build_and_test build-sanitize \
+    -DTALLWICK_SANITIZE=ON
+
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+echo "stages: $passed passed, $failed failed, $skipped skipped"
+[[ $failed -eq 0 ]]

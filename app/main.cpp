@@ -1,4 +1,5 @@
 #include "ApplicationIdentity.h"
+#include "DesktopSession.h"
 #include "FontWarmUp.h"
 #include "FormIngot.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!desktopSessionFound(argc, argv))
+        return 1;
     FontWarmUp fonts;
     QApplication app(argc, argv);
     setApplicationIdentity();

@@ -3,3 +3,6 @@
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev)
 # What a private desktop for tests and benchmarks needs (tests/with-desktop.sh):
 desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core)
+# What the tests need besides: formatting, validators, packaging, the screen reader, fuzzing.
+test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian libxcb1-dev
+    xclip orca python3-pyatspi clang libclang-rt-14-dev)

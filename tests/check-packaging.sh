@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what a build tree installs: "install" stages `cmake --install` into a temporary
 # folder, "deb" makes the Debian package with cpack; both must hold the same files, and the
-# package must depend on the Qt libraries with versions.
+# package must depend on the Qt libraries with versions and pass lintian.
 set -euo pipefail
 mode=$1 build=$2 appId=$3
 work=$(mktemp -d)
@@ -9,10 +9,12 @@ trap 'rm -rf "$work"' EXIT
 
 expected="bin/tallwick
 share/applications/$appId.desktop
+share/doc/tallwick/changelog.gz
 share/doc/tallwick/copyright
 share/icons/hicolor/32x32/apps/$appId.png
 share/icons/hicolor/64x64/apps/$appId.png
 share/icons/hicolor/scalable/apps/$appId.svg
+share/man/man1/tallwick.1.gz
 share/metainfo/$appId.metainfo.xml"
 
 case $mode in
@@ -32,6 +34,12 @@ deb)
             exit 1
         }
     done
+    # Debian's own checks: no error and no warning.
+    findings=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+    if [[ -n $findings ]]; then
+        echo "lintian: $findings" >&2
+        exit 1
+    fi
     ;;
 esac
 

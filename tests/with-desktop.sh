@@ -5,6 +5,16 @@
 # Usage: with-desktop.sh COMMAND [ARG...]
 set -euo pipefail
 
+missing=()
+for need in Xvfb:xvfb openbox:openbox xdotool:xdotool xmessage:x11-utils xprop:x11-utils \
+    dbus-run-session:dbus-bin /usr/libexec/at-spi-bus-launcher:at-spi2-core; do
+    command -v "${need%%:*}" >/dev/null || missing+=("${need#*:}")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "with-desktop: missing what a private desktop needs; install: ${missing[*]}" >&2
+    exit 1
+fi
+
 if [[ -z ${TALLWICK_DESKTOP_BUS:-} ]]; then
     export TALLWICK_DESKTOP_BUS=1
     exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
