@@ -16,9 +16,9 @@ cache=${1:-/var/cache/tallwick-fresh-machine}
 "$project/scripts/need-packages.sh" debootstrap xvfb xdotool git
 
 # The mirror this machine installs from, in either form of apt's sources.
-mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p; s/^deb \(\[[^]]*\] \)\?\([^ ]*\) bookworm .*/\2/p' \
-    /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security |
-    head -n 1)
+mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    sed -n 's/^URIs: *\([^ ]*\).*/\1/p; s/^deb \(\[[^]]*\] \)\?\([^ ]*\) bookworm .*/\2/p' |
+    grep -v security | head -n 1 || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 
 base=$cache/bookworm-minbase
