@@ -29,6 +29,16 @@ fail() {
     exit 1
 }
 
+# Orca starts only where no other Orca of the same user runs: wait for one that another test
+# run started to end; a screen reader the user runs stays, and the test says so.
+for _ in $(seq 120); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.5
+done
+if others=$(pgrep -u "$(id -u)" -x orca); then
+    fail "another Orca of this user runs (process $others); Orca allows one per user"
+fi
+
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_CACHE_HOME=$work/cache GSETTINGS_BACKEND=memory
 : >"$speech"
