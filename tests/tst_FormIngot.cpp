@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -32,6 +34,10 @@ private Q_SLOTS:
     void colours();
     void headingsCentred();
     void captionsFit();
+    void readableOnAnyPalette_data();
+    void readableOnAnyPalette();
+    void followsTheDesktopFont_data();
+    void followsTheDesktopFont();
     void captionFontBoundary_data();
     void captionFontBoundary();
     void iconForColourDepth_data();
@@ -70,6 +76,44 @@ bool showsWholeText(QWidget *control)
     box->setCursorPosition(cursorAt);
     return end - start == advance;
 }
+
+// The contrast of two colours by the WCAG 2 formula, for the pixels a test reads.
+double wcagContrast(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &c) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        const double channels[] = {c.redF(), c.greenF(), c.blueF()};
+        for (int i = 0; i < 3; ++i) {
+            const double v = channels[i];
+            sum += weights[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Sets the application's palette or font for one test and puts the old one back after it.
+template <typename T> class AppSetting {
+public:
+    AppSetting(T (*get)(), void (*set)(const T &), const T &value)
+        : m_old(get())
+        , m_set(set)
+    {
+        set(value);
+        QCoreApplication::processEvents(); // the widgets hear of it through posted events
+    }
+    ~AppSetting()
+    {
+        m_set(m_old);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    T m_old;
+    void (*m_set)(const T &);
+};
 
 } // namespace
 
@@ -286,6 +330,103 @@ void TestFormIngot::captionsFit()
     for (QWidget *control : controls)
         largerShowsAll = largerShowsAll && showsWholeText(control);
     QVERIFY2(!largerShowsAll, "a larger font would show every caption whole");
+}
+
+// Each heading keeps its colour, and its caption can be read on it (4.5:1 at least), whatever
+// the desktop's colours, whether they were set before the window opened or while it is open.
+// Measured from the pixels: the caption's most distinct pixel against the heading's colour.
+void TestFormIngot::readableOnAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("whileOpen");
+
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << true;
+    QTest::newRow("dark, before the window opens")
+        << QColor(0x2D, 0x2D, 0x2D) << QColor(0xF0, 0xF0, 0xF0) << false;
+    QTest::newRow("dark, while the window is open")
+        << QColor(0x2D, 0x2D, 0x2D) << QColor(0xF0, 0xF0, 0xF0) << true;
+    QTest::newRow("mid-grey text") << QColor(0xEF, 0xEF, 0xEF) << QColor(0x80, 0x80, 0x80) << true;
+    QTest::newRow("dark blue text, kept")
+        << QColor(0xEF, 0xEF, 0xEF) << QColor(0x00, 0x00, 0x8B) << true;
+}
+
+void TestFormIngot::readableOnAnyPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, whileOpen);
+
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Base, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    const AppSetting<QPalette> desktop(
+        &QGuiApplication::palette, [](const QPalette &p) { QApplication::setPalette(p); }, palette);
+    if (!whileOpen) {
+        m_window = std::make_unique<FormIngot>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    const QImage image = m_window->grab().toImage();
+    QCOMPARE(image.pixelColor(QPoint(40, 101)), window); // the window's own background
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
+        const int frame = label->frameWidth();
+        const QRect inside = label->geometry().adjusted(frame, frame, -frame, -frame);
+        double best = 1;
+        int headingPixels = 0, shown = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (m_window->childAt(x, y) != label)
+                    continue;
+                ++shown;
+                headingPixels += image.pixelColor(x, y) == headingColour;
+                best = std::max(best, wcagContrast(image.pixelColor(x, y), headingColour));
+            }
+        }
+        QVERIFY2(headingPixels * 2 > shown, qPrintable(label->objectName() + u": colour"_s));
+        QVERIFY2(best >= 4.5, qPrintable(u"%1: %2:1"_s.arg(label->objectName()).arg(best)));
+        // A text colour that can be read is the desktop's, and the caption is drawn in it.
+        if (wcagContrast(text, headingColour) >= 4.5)
+            QVERIFY2(
+                std::abs(best - wcagContrast(text, headingColour)) < 0.5,
+                qPrintable(u"%1: not in the desktop's text colour"_s.arg(label->objectName())));
+    }
+}
+
+// A new desktop font while the window is open: the captions are fitted again.
+void TestFormIngot::followsTheDesktopFont_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+
+    QTest::newRow("larger") << 14.0;
+    QTest::newRow("smaller") << 6.0;
+}
+
+void TestFormIngot::followsTheDesktopFont()
+{
+    QFETCH(qreal, pointSize);
+
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize);
+    const AppSetting<QFont> desktop(
+        &QGuiApplication::font, [](const QFont &f) { QApplication::setFont(f); }, font);
+
+    QVERIFY(m_window->font().pointSizeF() <= pointSize);
+    QFont larger = m_window->font();
+    larger.setPointSizeF(larger.pointSizeF() + 0.5);
+    bool largerShowsAll = true;
+    for (QWidget *control : m_window->findChildren<QWidget *>()) {
+        QVERIFY2(showsWholeText(control), qPrintable(control->objectName()));
+        QFont kept = control->font();
+        control->setFont(larger);
+        largerShowsAll = largerShowsAll && showsWholeText(control);
+        control->setFont(kept);
+    }
+    QVERIFY(m_window->font().pointSizeF() == pointSize || !largerShowsAll);
 }
 
 // A single control whose text just fits at the desktop's font size, and one a pixel narrower:

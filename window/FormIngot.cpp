@@ -1,11 +1,14 @@
 #include "FormIngot.h"
 
 #include "CaptionFont.h"
+#include "Contrast.h"
 #include "ControlTable.h"
 #include "Credits.h"
 #include "LineEditAccessible.h"
 #include "ResultAnnouncer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,9 +33,6 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, headingColour);
-        label->setPalette(palette);
         control = label;
         break;
     }
@@ -75,11 +75,51 @@ FormIngot::FormIngot(QWidget *parent)
     setFixedSize(clientSize);
     setGeometry(QRect(toPixels(QRect(clientOriginTwips, QSize())).topLeft(), clientSize));
 
-    setFont(captionFont(font(), findChildren<QWidget *>(Qt::FindDirectChildrenOnly)));
+    colourHeadings();
+    chooseCaptionFont();
     fieldBox(Field::GPIngot)->setFocus();
 }
 
 FormIngot::~FormIngot() = default;
+
+// The desktop may change its colours or its font while the window is open. A new desktop font
+// reaches a window with a font of its own only as this event, never as a change of its font.
+bool FormIngot::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        colourHeadings();
+        break;
+    case QEvent::ApplicationFontChange:
+        chooseCaptionFont();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The headings keep their own background whatever the desktop's colours; their captions take
+// the desktop's text colour where it can be read on that background (on a dark desktop it is
+// light, and cannot).
+void FormIngot::colourHeadings()
+{
+    const QColor text = readableTextColour(palette().color(QPalette::WindowText), headingColour);
+    for (QLabel *heading : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        QPalette colours = heading->palette();
+        colours.setColor(QPalette::Window, headingColour);
+        colours.setColor(QPalette::WindowText, text);
+        heading->setPalette(colours);
+    }
+}
+
+void FormIngot::chooseCaptionFont()
+{
+    setFont(
+        captionFont(QApplication::font(this), findChildren<QWidget *>(Qt::FindDirectChildrenOnly)));
+}
 
 template <typename T> T *FormIngot::control(const char *name) const
 {

@@ -21,8 +21,13 @@ public:
     explicit FormIngot(QWidget *parent = nullptr);
     ~FormIngot() override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void createControls();
+    void colourHeadings();
+    void chooseCaptionFont();
     void connectButtons();
     void About_Click();
     // Runs one command of the cost sheet; what it writes into result is told to screen readers.
