@@ -3,6 +3,7 @@
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev)
 # What a private desktop for tests and benchmarks needs (tests/with-desktop.sh):
 desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core)
-# What the tests need besides: formatting, validators, packaging, the screen reader, fuzzing.
+# What the tests need besides: formatting, validators, packaging, the screen reader, a
+# Wayland compositor, fuzzing and a second compiler.
 test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian libxcb1-dev
-    xclip orca python3-pyatspi clang libclang-rt-14-dev)
+    xclip orca python3-pyatspi weston qt6-wayland imagemagick clang libclang-rt-14-dev)

@@ -198,6 +198,11 @@ void TestFormIngot::frame()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!m_window->windowIcon().isNull());
+    // A title bar that offers to maximise it (Qt's own, on Wayland) leaves it as it is.
+    m_window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->isMaximized());
+    QCOMPARE(m_window->size(), QSize(145, 119));
     // The About button runs two pixels past the bottom of the window.
     QCOMPARE(control<QWidget>(u"About"_s)->geometry().bottom() - m_window->height() + 1, 2);
 }

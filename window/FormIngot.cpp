@@ -84,6 +84,7 @@ FormIngot::~FormIngot() = default;
 
 // The desktop may change its colours or its font while the window is open. A new desktop font
 // reaches a window with a font of its own only as this event, never as a change of its font.
+// And the window is never maximised.
 bool FormIngot::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
@@ -94,6 +95,12 @@ bool FormIngot::event(QEvent *event)
         break;
     case QEvent::ApplicationFontChange:
         chooseCaptionFont();
+        break;
+    case QEvent::WindowStateChange:
+        // Qt 6.4 draws its own title bar on Wayland with a maximise button whatever the
+        // window's hints; the window keeps its size and state when that button is pressed.
+        if (windowState() & Qt::WindowMaximized)
+            setWindowState(windowState() & ~Qt::WindowMaximized);
         break;
     default:
         break;
