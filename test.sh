@@ -3,9 +3,10 @@
 # Installs the Debian packages it needs first. Its stages, each reported at the end:
 #   1. the normal build and its tests;
 #   2. a minute of fuzzing the cost sheet (TALLWICK_FUZZ_SECONDS to change it);
-#   3. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# A stage that cannot run fails. TALLWICK_SKIP_FUZZ=1 or TALLWICK_SKIP_SANITIZE=1 skips one
-# on purpose, and the summary says so.
+#   3. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. the whole build again with clang, warnings as errors, without fontconfig's files.
+# A stage that cannot run fails. TALLWICK_SKIP_FUZZ=1, TALLWICK_SKIP_SANITIZE=1 or
+# TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary says so.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,6 +27,31 @@ fuzz() {
         return 1
     }
     fuzz/run.sh "${TALLWICK_FUZZ_SECONDS:-60}"
+}
+
+# A second compiler catches what only GCC accepts; fontconfig's pkg-config file is hidden, as
+# where its development files are missing, which the build must not need.
+clang_without_fontconfig() {
+    command -v clang++ >/dev/null || {
+        echo "clang++ not found: install the Debian package clang" >&2
+        return 1
+    }
+    local visible dir pc
+    visible=$(mktemp -d)
+    for dir in $(pkg-config --variable pc_path pkg-config | tr ':' ' '); do
+        for pc in "$dir"/*.pc; do
+            [[ -e $pc && ${pc##*/} != fontconfig.pc ]] && ln -sf "$pc" "$visible/"
+        done
+    done
+    rm -rf build-clang
+    mkdir build-clang
+    PKG_CONFIG_LIBDIR=$visible cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DBUILD_TESTING=ON -DTALLWICK_WERROR=ON >build-clang/configure.log &&
+        grep -q 'fontconfig not found' build-clang/configure.log &&
+        cmake --build build-clang -j"$(nproc)"
+    local status=$?
+    rm -rf "$visible"
+    return $status
 }
 
 summary=()
@@ -53,6 +79,7 @@ stage "build and tests" TALLWICK_SKIP_BUILD build_and_test build
 stage "fuzzing" TALLWICK_SKIP_FUZZ fuzz
 stage "sanitizer build and tests" TALLWICK_SKIP_SANITIZE build_and_test build-sanitize \
     -DTALLWICK_SANITIZE=ON
+stage "clang, no fontconfig" TALLWICK_SKIP_CLANG clang_without_fontconfig
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"

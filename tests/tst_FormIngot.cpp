@@ -197,6 +197,7 @@ void TestFormIngot::frame()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(!m_window->windowIcon().isNull());
     // A title bar that offers to maximise it (Qt's own, on Wayland) leaves it as it is.
     m_window->setWindowState(Qt::WindowMaximized);

@@ -61,7 +61,8 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 FormIngot::FormIngot(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint) // Windows' fixed border
 {
     setWindowTitle(u"Tallwick"_s);
     installLineEditAccessible();
@@ -207,6 +208,11 @@ void FormIngot::showMessage(const MessageRequest &request)
                                        : QMessageBox::NoIcon;
     QMessageBox box(icon, request.title, request.prompt, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a prompt is never markup
+    // A message box on macOS shows no title, so the title leads its text there.
+    if (QGuiApplication::platformName() == u"cocoa") {
+        box.setText(request.title);
+        box.setInformativeText(request.prompt);
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
