@@ -123,6 +123,11 @@ press "key Tab" "Calculate push button."
 press "key space" "alert Error." "Please enter Amount of Ingots." "OK push button."
 press "key Return" "Calculate push button."
 
+echo "Shift+Tab goes back through the order, round to the last control"
+press "key shift+Tab" "Amount of Ingots text."
+press "key shift+Tab" "Price text."
+press "key shift+Tab" "About push button."
+
 xdotool key alt+F4
 for _ in $(seq 30); do
     kill -0 "$pid" 2>/dev/null || break
