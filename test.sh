@@ -61,7 +61,7 @@ stage() {
     local name=$1 skip=$2 start=$SECONDS result
     shift 2
     if [[ -n ${!skip:-} ]]; then
-        summary+=("$(printf '  %-24s skipped (%s is set)' "$name" "$skip")")
+        summary+=("$(printf '  %-26s skipped (%s is set)' "$name" "$skip")")
         skipped=$((skipped + 1))
         return
     fi
@@ -72,7 +72,7 @@ stage() {
         result=failed failed=$((failed + 1))
     fi
     local took=$((SECONDS - start))
-    summary+=("$(printf '  %-24s %s in %dm %02ds' "$name" "$result" $((took / 60)) $((took % 60)))")
+    summary+=("$(printf '  %-26s %s in %dm %02ds' "$name" "$result" $((took / 60)) $((took % 60)))")
 }
 
 stage "build and tests" TALLWICK_SKIP_BUILD build_and_test build
