@@ -3,8 +3,10 @@
 # recommend; silent when all are there. It first says in one line what it will fetch, by
 # apt-get's own figures, and keeps apt's output in build/apt.log. Where it cannot install (no
 # apt-get; neither root nor a sudo that works) it stops with the command to run instead.
+# TALLWICK_SKIP_PACKAGES=1 leaves the packages to the user, as on another distribution.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+[[ -n ${TALLWICK_SKIP_PACKAGES:-} ]] && exit 0
 
 missing=()
 for package in "$@"; do
@@ -16,7 +18,8 @@ done
 if ! command -v apt-get >/dev/null; then
     echo "This needs these packages, named as Debian names them, and finds no apt-get here:" >&2
     echo "  ${missing[*]}" >&2
-    echo "Install your distribution's packages of the same software, then run this again." >&2
+    echo "Install your distribution's packages of the same software, then run this again" \
+        "with TALLWICK_SKIP_PACKAGES=1." >&2
     exit 1
 fi
 
