@@ -1,8 +1,9 @@
 # Debian packages, sourced by the scripts that install them.
 # What building the program needs:
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev)
-# What a private desktop for tests and benchmarks needs (tests/with-desktop.sh):
-desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin at-spi2-core)
+# What a private desktop for tests and benchmarks needs (tests/with-desktop.sh). Named, dbus-x11
+# is the session bus the accessibility bus asks for, which otherwise brings in systemd.
+desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin dbus-x11 at-spi2-core)
 # What the tests need besides: formatting, validators, packaging, the screen reader, a
 # Wayland compositor, fuzzing and a second compiler.
 test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian libxcb1-dev
