@@ -17,14 +17,15 @@ double relativeLuminance(const QColor &colour)
            + 0.0722 * linear(rgb.blueF());
 }
 
-} // namespace
-
+// From 1 (none) to 21 (black on white).
 double contrastRatio(const QColor &one, const QColor &other)
 {
     const double a = relativeLuminance(one);
     const double b = relativeLuminance(other);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+
+} // namespace
 
 QColor readableTextColour(const QColor &preferred, const QColor &background)
 {

@@ -90,8 +90,7 @@ bool FormIngot::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange: // a new desktop palette arrives as this too
         colourHeadings();
         break;
     case QEvent::ApplicationFontChange:
