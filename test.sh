@@ -2,11 +2,13 @@
 # Builds Tallwick and runs every test headless; exits non-zero on any failure.
 # Installs the Debian packages it needs first. Its stages, each reported at the end:
 #   1. the normal build and its tests;
-#   2. a minute of fuzzing the cost sheet (TALLWICK_FUZZ_SECONDS to change it);
-#   3. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. the whole build again with clang, warnings as errors, without fontconfig's files.
-# A stage that cannot run fails. TALLWICK_SKIP_FUZZ=1, TALLWICK_SKIP_SANITIZE=1 or
-# TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary says so.
+#   2. the Debian package built twice elsewhere, which must come out the same bytes;
+#   3. a minute of fuzzing the cost sheet (TALLWICK_FUZZ_SECONDS to change it);
+#   4. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   5. the whole build again with clang, warnings as errors, without fontconfig's files.
+# A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
+# TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
+# says so.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -76,6 +78,7 @@ stage() {
 }
 
 stage "build and tests" TALLWICK_SKIP_BUILD build_and_test build
+stage "reproducible package" TALLWICK_SKIP_REPRODUCIBLE tests/check-reproducible.sh
 stage "fuzzing" TALLWICK_SKIP_FUZZ fuzz
 stage "sanitizer build and tests" TALLWICK_SKIP_SANITIZE build_and_test build-sanitize \
     -DTALLWICK_SANITIZE=ON

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks what a build tree installs: "install" stages `cmake --install` into a temporary
 # folder, "deb" makes the Debian package with cpack; both must hold the same files, and the
-# package must depend on the Qt libraries with versions and pass lintian.
+# package must depend on the Qt libraries with versions and pass lintian. With "hardened"
+# last, the program in either must carry the protections that users' builds are made with.
 set -euo pipefail
-mode=$1 build=$2 appId=$3
+here=$(cd "$(dirname "$0")" && pwd)
+mode=$1 build=$2 appId=$3 hardened=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,11 +23,14 @@ case $mode in
 install)
     DESTDIR="$work" cmake --install "$build" --prefix /usr >/dev/null
     actual=$(cd "$work/usr" && find . -type f | sed 's|^\./||' | sort)
+    [[ -z $hardened ]] || "$here/check-hardening.sh" "$work/usr/bin/tallwick"
     ;;
 deb)
     (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
     deb=$(ls "$work"/tallwick_*.deb)
     actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+    dpkg-deb -x "$deb" "$work/root"
+    [[ -z $hardened ]] || "$here/check-hardening.sh" "$work/root/usr/bin/tallwick"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for library in libqt6core6 libqt6gui6 libqt6widgets6; do

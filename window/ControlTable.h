@@ -97,9 +97,10 @@ constexpr bool tabIndicesAreZeroToEleven()
 {
     std::array<bool, controlTable.size()> seen{};
     for (const ControlEntry &entry : controlTable) {
-        if (entry.tabIndex < 0 || entry.tabIndex >= int(seen.size()) || seen[entry.tabIndex])
+        const auto index = std::size_t(entry.tabIndex);
+        if (entry.tabIndex < 0 || index >= seen.size() || seen[index])
             return false;
-        seen[entry.tabIndex] = true;
+        seen[index] = true;
     }
     return true;
 }
@@ -126,7 +127,7 @@ constexpr bool buddiesAreTextBoxes()
             continue;
         const int buddy = entryIndex(entry.buddy);
         if (entry.kind != ControlKind::Label || buddy < 0
-            || controlTable[buddy].kind != ControlKind::TextBox)
+            || controlTable[std::size_t(buddy)].kind != ControlKind::TextBox)
             return false;
     }
     return true;

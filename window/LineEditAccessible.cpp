@@ -80,7 +80,11 @@ public:
 
 private:
     int count() const { return int(m_bounds.size()) - 1; }
-    Range item(int index) const { return {m_bounds[index], m_bounds[index + 1]}; }
+    Range item(int index) const
+    {
+        const auto at = std::size_t(index);
+        return {m_bounds[at], m_bounds[at + 1]};
+    }
     int indexAt(int offset) const
     {
         if (offset >= m_length)
