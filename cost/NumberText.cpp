@@ -40,7 +40,14 @@ NumberText::NumberText(const QLocale &locale)
 
 QString NumberText::write(double value) const
 {
-    return m_locale.toString(value, 'g', significantDigits);
+    QString text = m_locale.toString(value, 'g', significantDigits);
+    // The exponent is written with the locale's own symbol ("1E+15" in English), as Qt 6.4
+    // and 6.8 write it in every locale. Qt 6.11 writes a plain letter e instead ("1e+15"), so
+    // a total would look different from one Qt to the next.
+    const QString exponent = m_locale.exponential();
+    if (exponent.compare(u"e", Qt::CaseInsensitive) == 0)
+        text.replace(u'e', exponent, Qt::CaseInsensitive);
+    return text;
 }
 
 std::optional<double> NumberText::read(QStringView text) const
@@ -68,13 +75,17 @@ std::optional<double> NumberText::read(QStringView text) const
 // locale's own symbols the way the C locale does and reads that. It is asked only after the
 // locale's reader has refused a text, so nothing the locale reads today changes its meaning.
 // It also takes the ASCII "-", "+" and "e"/"E" in every locale, since that is what people
-// type whatever their locale writes; a group separator it refuses.
+// type whatever their locale writes. The locale's group separator it takes where Qt's reader
+// takes it, between groups of three digits before the decimal point: "1 000×10^3" is a
+// million in Swedish as "1 000" is a thousand and "1,000E3" a million in English, whichever
+// Qt reads the locale's own exponent (6.4 does not, 6.8 does).
 std::optional<double> NumberText::readLocaleSymbols(QStringView text) const
 {
     const std::u32string typed = withoutBidiMarks(text.trimmed());
-    const std::array<std::pair<std::u32string, char>, 9> symbols{{
+    const std::array<std::pair<std::u32string, char>, 10> symbols{{
         {withoutBidiMarks(m_locale.exponential()), 'e'},
         {withoutBidiMarks(m_locale.decimalPoint()), '.'},
+        {withoutBidiMarks(m_locale.groupSeparator()), ','},
         {withoutBidiMarks(m_locale.negativeSign()), '-'},
         {withoutBidiMarks(m_locale.positiveSign()), '+'},
         {U"\u2212", '-'},
@@ -108,10 +119,8 @@ std::optional<double> NumberText::readLocaleSymbols(QStringView text) const
         at += symbol->first.size();
     }
 
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = c.toDouble(spelled, &ok);
+    const double value = QLocale::c().toDouble(spelled, &ok);
     if (ok)
         return std::isfinite(value) ? std::optional(value) : std::nullopt;
     // Qt refuses a number too small for a double ("1e-400"), whose nearest double is zero (it

@@ -72,6 +72,8 @@ void TestNumberText::read_data()
     QTest::newRow("too small in German, negative") << german << u"-1,5e-400"_s << -0.0;
     QTest::newRow("Swedish ASCII exponent and minus") << swedish << u"-1e5"_s << -1e5;
     QTest::newRow("Swedish own exponent") << swedish << u"1,5\u00d710^\u22123"_s << 1.5e-3;
+    QTest::newRow("Swedish exponent with grouping") << swedish << u"1\u00a0000\u00d710^3"_s << 1e6;
+    QTest::newRow("English exponent with grouping") << english << u"1,000E3"_s << 1e6;
     QTest::newRow("Hebrew minus with its mark") << hebrew << u"\u200e-12.5"_s << -12.5;
     QTest::newRow("Hebrew ASCII minus") << hebrew << u"-12.5"_s << -12.5;
     QTest::newRow("Arabic native digits and mark")
@@ -112,7 +114,10 @@ void TestNumberText::readRefuses_data()
     QTest::newRow("just beyond the largest written") << english << u"1.79769313486233E+308"_s;
     QTest::newRow("English decimal point in German") << german << u"1.5"_s;
     QTest::newRow("English comma in English") << english << u"1,5"_s;
-    QTest::newRow("Swedish exponent with grouping") << swedish << u"1\u00a0000\u00d710^3"_s;
+    QTest::newRow("Swedish exponent, grouping astray") << swedish << u"1\u00a000\u00d710^3"_s;
+    QTest::newRow("Swedish exponent, grouped after the comma")
+        << swedish << u"1,000\u00a0000\u00d710^3"_s;
+    QTest::newRow("German grouping in an ASCII exponent") << german << u"1.00e3"_s;
 }
 
 void TestNumberText::readRefuses()
