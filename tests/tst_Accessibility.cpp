@@ -39,13 +39,20 @@ QStringList notified;
 
 void recordEvent(QAccessibleEvent *event)
 {
+    // Newer Qt (6.11) also tells of an object being destroyed, by then without its object.
+    const QObject *object = event->object();
     events.append(
         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type()))
-        + u' ' + event->object()->objectName());
+        + u' ' + (object ? object->objectName() : QString()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        notified.append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+#else
     QAccessibleInterface *accessible = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && accessible
         && accessible->role() == QAccessible::Notification)
         notified.append(accessible->text(QAccessible::Name));
+#endif
 }
 
 // The items a box's text falls into, by hand: words and the blanks between them are

@@ -4,6 +4,22 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+ResultAnnouncer::ResultAnnouncer(QWidget *parent)
+    : QWidget(parent)
+{
+    hide();
+}
+
+void ResultAnnouncer::announce(const QString &text)
+{
+    QAccessibleAnnouncementEvent announcement(parentWidget(), text);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
 namespace {
 
 QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
@@ -32,3 +48,5 @@ void ResultAnnouncer::announce(const QString &text)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+#endif
