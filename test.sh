@@ -14,6 +14,11 @@ cd "$(dirname "$0")"
 
 source scripts/packages.sh
 scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" "${test_packages[@]}"
+# libFuzzer's runtime comes apart from clang, in a package named by the clang version that the
+# release installs (libclang-rt-14-dev on Debian 12, -19- on Debian 13).
+if command -v clang >/dev/null; then
+    scripts/need-packages.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi
 
 build_and_test() {
     local dir=$1
@@ -25,7 +30,8 @@ build_and_test() {
 
 fuzz() {
     command -v clang++ >/dev/null || {
-        echo "clang++ not found: install the Debian packages clang and libclang-rt-14-dev" >&2
+        echo "clang++ not found: install the Debian packages clang and libclang-rt-N-dev" \
+            "for its version N" >&2
         return 1
     }
     fuzz/run.sh "${TALLWICK_FUZZ_SECONDS:-60}"

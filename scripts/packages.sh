@@ -7,4 +7,4 @@ desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin dbus
 # What the tests need besides: formatting, validators, packaging and the history that dates a
 # package, the screen reader, a Wayland compositor, fuzzing and a second compiler.
 test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian git libxcb1-dev
-    xclip orca python3-pyatspi weston qt6-wayland imagemagick clang libclang-rt-14-dev)
+    xclip orca python3-pyatspi weston qt6-wayland imagemagick clang)

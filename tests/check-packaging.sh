@@ -33,8 +33,9 @@ deb)
     [[ -z $hardened ]] || "$here/check-hardening.sh" "$work/root/usr/bin/tallwick"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
+    # Since Debian 13 the libraries carry the 64-bit time_t transition's suffix (libqt6core6t64).
     for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-        [[ $depends =~ $library\ \(\>=\ [0-9.]+\) ]] || {
+        [[ $depends =~ $library(t64)?\ \(\>=\ [0-9.]+\) ]] || {
             echo "no versioned dependency on $library" >&2
             exit 1
         }

@@ -2,9 +2,11 @@
 # The program on a native Wayland session: a headless weston of its own, the program on Qt's
 # wayland platform, a screenshot. The window must be there with its four headings drawn, and
 # the program must print nothing (Qt warns on standard error when something does not work).
-# Usage: check-wayland.sh PROGRAM
+# The program starts as a Wayland session starts it: no DISPLAY, no platform chosen by hand.
+# Usage: check-wayland.sh PROGRAM QTPATHS (Qt's qtpaths tool, which says where its plugins are)
 set -euo pipefail
 program=$1
+plugins=$("$2" --query QT_INSTALL_PLUGINS)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid='' pid=''
@@ -22,11 +24,12 @@ fail() {
 for need in weston:weston weston-screenshooter:weston convert:imagemagick; do
     command -v "${need%%:*}" >/dev/null || fail "${need%%:*} not found: install ${need#*:}"
 done
-[[ -n $(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null) ]] ||
-    fail "Qt's wayland platform not found: install qt6-wayland"
+# Qt names the plugin's file differently from one version to the next.
+compgen -G "$plugins/platforms/*wayland*" >/dev/null ||
+    fail "Qt's wayland platform is not in $plugins/platforms: install qt6-wayland"
 
 export XDG_RUNTIME_DIR=$runtime
-unset DISPLAY
+unset DISPLAY QT_QPA_PLATFORM
 # --debug lets weston-screenshooter ask for the screen.
 weston --backend=headless-backend.so --socket=tallwick --width=640 --height=480 --use-pixman \
     --debug >"$runtime/weston.log" 2>&1 &
@@ -37,7 +40,7 @@ for _ in $(seq 50); do
 done
 [[ -S $runtime/tallwick ]] || fail "weston did not start: $(tail -n 3 "$runtime/weston.log")"
 
-WAYLAND_DISPLAY=tallwick QT_QPA_PLATFORM=wayland "$program" 2>"$runtime/program.log" &
+WAYLAND_DISPLAY=tallwick XDG_SESSION_TYPE=wayland "$program" 2>"$runtime/program.log" &
 pid=$!
 # The screenshot holds the window once the headings' colour is in it.
 headings=0

@@ -45,12 +45,20 @@ export XDG_CACHE_HOME=$work/cache GSETTINGS_BACKEND=memory
 "$(dirname "$0")/orca-speech.py" "$speech" "$work/orca.log" orca -u "$work/prefs" &
 orca_pid=$!
 
-# Waits up to the given tenths of a second for Orca to say LINE, word for word, after the
-# first FROM lines of what it said.
+# What a user hears, without the words in which Orca versions differ for the same thing:
+# Orca 43 says "Calculate push button." and "notification 1200 GP.", Orca 48 "Calculate
+# button.", Orca 51 ends a line without the full stop.
+same_words() {
+    sed -E 's/^notification //; s/ push button/ button/; s/\.$//'
+}
+
+# Waits up to the given tenths of a second for Orca to say LINE, word for word but for the
+# above, after the first FROM lines of what it said.
 heard() {
     local from=$1 line=$2 tenths=${3:-100}
+    line=$(same_words <<<"$line")
     for _ in $(seq "$tenths"); do
-        tail -n +"$((from + 1))" "$speech" | grep -qxF -- "$line" && return 0
+        tail -n +"$((from + 1))" "$speech" | same_words | grep -qxF -- "$line" && return 0
         sleep 0.1
     done
     return 1
@@ -73,7 +81,7 @@ press() {
 
 # How often Orca said LINE since the last press.
 times_said() {
-    tail -n +"$((from + 1))" "$speech" | grep -cxF -- "$1" || true
+    tail -n +"$((from + 1))" "$speech" | same_words | grep -cxF -- "$(same_words <<<"$1")" || true
 }
 
 heard 0 "Screen reader on." 200 || fail "Orca did not start: $(tail -n 3 "$work/orca.log")"
