@@ -24,6 +24,10 @@
 // This interface answers from QTextBoundaryFinder and QLineEdit's public API alone, and a box
 // selects its text only after the focus is told. It can go once the program builds on a Qt whose
 // own interface passes tst_Accessibility's text table and reads a box once in the Orca test.
+// Measured against that table in 2026-12: Qt 6.8.2 still hangs (at the row "one word") and
+// answers the empty text wrongly; Qt 6.11.2 no longer hangs, but answers every question at the
+// cursor (offset -2) with (-1, -1) and reports the selection and attributes wrongly. So it
+// stays on every Qt the program builds on.
 
 namespace {
 
