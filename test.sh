@@ -5,7 +5,9 @@
 #   2. the Debian package built twice elsewhere, which must come out the same bytes;
 #   3. a minute of fuzzing the cost sheet (TALLWICK_FUZZ_SECONDS to change it);
 #   4. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   5. the whole build again with clang, warnings as errors, without fontconfig's files.
+#   5. the whole build again with clang, warnings as errors, without fontconfig's files;
+#   6. with TALLWICK_DEBIAN13=1 (CI sets it; it needs root), stage 1 again inside a brand-new
+#      Debian 13 root, on Qt 6.8.
 # A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
 # TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
 # says so.
@@ -14,10 +16,14 @@ cd "$(dirname "$0")"
 
 source scripts/packages.sh
 scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" "${test_packages[@]}"
-# libFuzzer's runtime comes apart from clang, in a package named by the clang version that the
-# release installs (libclang-rt-14-dev on Debian 12, -19- on Debian 13).
-if command -v clang >/dev/null; then
-    scripts/need-packages.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+# Fuzzing and the second build need clang. libFuzzer's runtime comes apart from it, in a package
+# named by the clang version that the release installs (libclang-rt-14-dev on Debian 12, -19-
+# on Debian 13).
+if [[ -z ${TALLWICK_SKIP_FUZZ:-} || -z ${TALLWICK_SKIP_CLANG:-} ]]; then
+    scripts/need-packages.sh clang
+    if command -v clang >/dev/null; then
+        scripts/need-packages.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+    fi
 fi
 
 build_and_test() {
@@ -89,6 +95,12 @@ stage "fuzzing" TALLWICK_SKIP_FUZZ fuzz
 stage "sanitizer build and tests" TALLWICK_SKIP_SANITIZE build_and_test build-sanitize \
     -DTALLWICK_SANITIZE=ON
 stage "clang, no fontconfig" TALLWICK_SKIP_CLANG clang_without_fontconfig
+if [[ -n ${TALLWICK_DEBIAN13:-} ]]; then
+    stage "Debian 13" TALLWICK_SKIP_DEBIAN13 scripts/in-debian-root.sh trixie
+else
+    summary+=("$(printf '  %-26s skipped (TALLWICK_DEBIAN13 is not set)' "Debian 13")")
+    skipped=$((skipped + 1))
+fi
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"

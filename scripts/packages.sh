@@ -5,6 +5,6 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-d
 # is the session bus the accessibility bus asks for, which otherwise brings in systemd.
 desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin dbus-x11 at-spi2-core)
 # What the tests need besides: formatting, validators, packaging and the history that dates a
-# package, the screen reader, a Wayland compositor, fuzzing and a second compiler.
+# package, the screen reader and a Wayland compositor. (test.sh adds clang where it needs it.)
 test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian git libxcb1-dev
-    xclip orca python3-pyatspi weston qt6-wayland imagemagick clang)
+    xclip orca python3-pyatspi weston qt6-wayland imagemagick)

@@ -9,22 +9,9 @@ project=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The sources as they are in the work tree, committed or not, and the history that dates them;
-# each copy gets the time it is made, as a fresh checkout does.
-copy_sources() {
-    local to=$1
-    mkdir -p "$to"
-    (
-        cd "$project"
-        { git ls-files -co --exclude-standard && find .git -type f; } |
-            while IFS= read -r file; do [[ -e $file ]] && printf '%s\n' "$file"; done |
-            tar -cf - -T -
-    ) | tar -xmf - -C "$to"
-}
-
 package() {
     local sources=$1
-    copy_sources "$sources"
+    "$project/scripts/copy-work-tree.sh" "$sources"
     cmake -S "$sources" -B "$sources/build" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$sources/build" -j"$(nproc)" --target tallwick documentation >/dev/null
     (cd "$sources/build" && cpack -G DEB >cpack.log 2>&1) || {
