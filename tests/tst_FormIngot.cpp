@@ -2,6 +2,7 @@
 #include "CaptionFont.h"
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -602,6 +603,7 @@ void TestFormIngot::messageBoxes()
 
     QPointer<QMessageBox> seen;
     QString seenTitle, seenPrompt;
+    bool promptFocusable = true;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     int buttons = 0;
@@ -614,6 +616,11 @@ void TestFormIngot::messageBoxes()
             return;
         seenTitle = seen->windowTitle();
         seenPrompt = seen->text();
+        // Screen readers read a box's labels that do not take the focus.
+        for (QLabel *label : seen->findChildren<QLabel *>()) {
+            if (label->text() == seenPrompt)
+                promptFocusable = QAccessible::queryAccessibleInterface(label)->state().focusable;
+        }
         seenIcon = seen->icon();
         format = seen->textFormat();
         buttons = int(seen->buttons().size());
@@ -645,6 +652,7 @@ void TestFormIngot::messageBoxes()
     QVERIFY(!seenTitle.isEmpty());
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenPrompt, prompt);
+    QVERIFY(!promptFocusable);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(seenIcon, informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);

@@ -207,6 +207,9 @@ void FormIngot::showMessage(const MessageRequest &request)
                                        : QMessageBox::NoIcon;
     QMessageBox box(icon, request.title, request.prompt, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a prompt is never markup
+    // Orca 51 reads the labels of an alert that cannot take the focus; the prompt's label takes
+    // it for selecting its text with the mouse, so Orca said only "alert Error", "OK button".
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     // A message box on macOS shows no title, so the title leads its text there.
     if (QGuiApplication::platformName() == u"cocoa") {
         box.setText(request.title);
