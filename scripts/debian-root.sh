@@ -4,6 +4,7 @@
 #                                    temporary folder, named by $debian_root; the minimal
 #                                    root it starts from and apt's downloads are kept in CACHE
 #   debian_root_run COMMAND...       runs a command inside it, with a clean environment
+#   debian_root_mount DIR ROOT_DIR   shows a folder of this machine inside it
 #   debian_root_remove               unmounts and removes it
 debian_root='' debian_root_mounts=()
 
@@ -55,16 +56,17 @@ SOURCES
     echo 'Acquire::Check-Valid-Until "false";' >"$debian_root/etc/apt/apt.conf.d/99snapshot-mirror"
     cp /etc/resolv.conf "$debian_root/etc/resolv.conf"
     local dir
-    for dir in proc sys dev dev/pts tmp/.X11-unix var/cache/apt/archives; do
-        mkdir -p "$debian_root/$dir"
-        if [[ $dir == var/cache/apt/archives ]]; then
-            mount --bind "$cache/archives-$release" "$debian_root/$dir"
-        else
-            mkdir -p "/$dir"
-            mount --bind "/$dir" "$debian_root/$dir"
-        fi
-        debian_root_mounts+=("$debian_root/$dir")
+    for dir in proc sys dev dev/pts; do
+        debian_root_mount "/$dir" "$dir"
     done
+    debian_root_mount "$cache/archives-$release" var/cache/apt/archives
+}
+
+# debian_root_mount HOST_DIR ROOT_DIR: shows a folder of this machine inside the root.
+debian_root_mount() {
+    mkdir -p "$1" "$debian_root/$2"
+    mount --bind "$1" "$debian_root/$2"
+    debian_root_mounts+=("$debian_root/$2")
 }
 
 debian_root_run() {

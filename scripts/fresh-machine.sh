@@ -28,6 +28,7 @@ cleanup() {
 trap cleanup EXIT
 
 debian_root_make "$release" "$cache"
+debian_root_mount /tmp/.X11-unix tmp/.X11-unix # the X server below, for ./run.sh
 root=$debian_root
 git clone -q "$project" "$root/root/tallwick"
 
