@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The start-up benchmark in one command: builds Tallwick as a release and the measuring tool,
-# then opens Tallwick, xcalc and galculator by turns and prints the medians and ratios.
+# then opens Tallwick, an empty Qt window, xcalc and galculator by turns and prints the medians
+# and ratios.
 # Runs on $DISPLAY when one is set; otherwise on an X server of its own with openbox and a
 # session bus. Arguments go to the tool: --runs N (15), --settle MS (1000).
 set -euo pipefail
@@ -11,9 +12,9 @@ scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" libxcb1
     x11-apps galculator
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tallwick startup >/dev/null
+cmake --build build-bench -j"$(nproc)" --target tallwick barewindow startup >/dev/null
 
-programs=(build-bench/app/tallwick)
+programs=(build-bench/app/tallwick build-bench/bench/barewindow)
 for peer in xcalc galculator; do
     command -v "$peer" >/dev/null && programs+=("$peer")
 done
