@@ -54,7 +54,7 @@ apt update -q
 figures=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --assume-no \
     --no-install-recommends "${missing[@]}" 2>&1 || true)
 count=$(grep -oE '[0-9]+ newly installed' <<<"$figures" | grep -oE '^[0-9]+' || echo "?")
-size=$(grep -oE 'Need to get [^ ]+ [^ ]+' <<<"$figures" | sed 's/^Need to get //' || echo "?")
+size=$(sed -n 's/^Need to get \(.*\) of archives.*/\1/p' <<<"$figures" | grep . || echo "?")
 echo "Installing ${#missing[@]} Debian packages (${missing[*]}): $count packages with what" \
     "they need, $size to download; apt's output goes to ${log#"$root"/}" >&2
 apt install -y -q --no-install-recommends "${missing[@]}"

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void textItems();
     void selectionAndAttributes();
     void tabIntoBoxTellsFocusBeforeSelection();
+    void focusToldWhenAccessibilityStarts();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
 };
@@ -282,6 +283,17 @@ void TestAccessibility::tabIntoBoxTellsFocusBeforeSelection()
     const QStringList told =
         events.filter(QRegularExpression(u"^(Focus|TextSelectionChanged) gkosten$"_s));
     QCOMPARE(told, (QStringList{u"Focus gkosten"_s, u"TextSelectionChanged gkosten"_s}));
+}
+
+// Qt joins the accessibility bus when the bus answers; on a busy machine that is after the
+// window took the focus, and the screen reader must still hear where the focus is.
+void TestAccessibility::focusToldWhenAccessibilityStarts()
+{
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(u"GPIngot"_s));
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(recordEvent);
+    QAccessible::setActive(true);
+    QCOMPARE(events.filter(u"Focus "_s), QStringList{u"Focus GPIngot"_s});
 }
 
 // Steps: "Name=text" types into a box, "Name" presses Space on a button, which keeps the

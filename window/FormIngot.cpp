@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "ControlTable.h"
 #include "Credits.h"
+#include "FocusOnActivation.h"
 #include "LineEditAccessible.h"
 #include "ResultAnnouncer.h"
 
@@ -66,6 +67,7 @@ FormIngot::FormIngot(QWidget *parent)
 {
     setWindowTitle(u"Tallwick"_s);
     installLineEditAccessible();
+    installFocusOnActivation();
     createControls();
     m_announcer = new ResultAnnouncer(this);
     connectButtons();
