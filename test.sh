@@ -71,12 +71,16 @@ clang_without_fontconfig() {
 summary=()
 passed=0 failed=0 skipped=0
 # stage NAME SKIP_VARIABLE COMMAND...
+# skipped_stage NAME WHY
+skipped_stage() {
+    summary+=("$(printf '  %-26s skipped (%s)' "$1" "$2")")
+    skipped=$((skipped + 1))
+}
 stage() {
     local name=$1 skip=$2 start=$SECONDS result
     shift 2
     if [[ -n ${!skip:-} ]]; then
-        summary+=("$(printf '  %-26s skipped (%s is set)' "$name" "$skip")")
-        skipped=$((skipped + 1))
+        skipped_stage "$name" "$skip is set"
         return
     fi
     echo "== $name"
@@ -98,8 +102,7 @@ stage "clang, no fontconfig" TALLWICK_SKIP_CLANG clang_without_fontconfig
 if [[ -n ${TALLWICK_DEBIAN13:-} ]]; then
     stage "Debian 13" TALLWICK_SKIP_DEBIAN13 scripts/in-debian-root.sh trixie
 else
-    summary+=("$(printf '  %-26s skipped (TALLWICK_DEBIAN13 is not set)' "Debian 13")")
-    skipped=$((skipped + 1))
+    skipped_stage "Debian 13" "TALLWICK_DEBIAN13 is not set"
 fi
 
 echo "== summary"
