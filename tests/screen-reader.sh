@@ -143,6 +143,11 @@ press "key shift+Tab" "Amount of Ingots text."
 press "key shift+Tab" "Price text."
 press "key shift+Tab" "About push button."
 
+echo "the About box is read like an error box"
+press "key space" "alert Version 1.1." \
+    "Written by tallwick@example.org -- https://tallwick.example.org" "OK push button."
+press "key Return" "About push button."
+
 xdotool key alt+F4
 for _ in $(seq 30); do
     kill -0 "$pid" 2>/dev/null || break
@@ -154,6 +159,14 @@ wait "$pid" || status=$?
 pid=''
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
 
+# What the program writes lands in the user's journal. A question from the screen reader that
+# the program cannot answer costs a warning line each, and Orca asks hundreds about a message
+# box that is gone.
+lines=$(wc -l <"$work/program.log")
+[[ $lines -lt 20 ]] || fail "the program wrote $lines lines while Orca read it, most often:
+$(sort "$work/program.log" | uniq -c | sort -rn | head -n 5)"
+
 echo "Orca said:"
 sed 's/^/  /' "$speech"
+echo "the program wrote $lines lines"
 echo "all passed"

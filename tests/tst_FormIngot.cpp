@@ -47,6 +47,7 @@ private Q_SLOTS:
     void clicks();
     void messageBoxes_data();
     void messageBoxes();
+    void messageBoxesInTurn();
 
 private:
     QStringList fieldTexts() const;
@@ -662,6 +663,35 @@ void TestFormIngot::messageBoxes()
     QCOMPARE(whileOpen, before);
     QCOMPARE(fieldTexts(), before);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Each box shows its own title, prompt and icon, whatever box came before it. A closed box
+// stays until the window goes: screen readers ask about it after it has closed.
+void TestFormIngot::messageBoxesInTurn()
+{
+    QStringList seen;
+    QPointer<QMessageBox> first;
+    for (const QString &button : {u"About"_s, u"Berechnen"_s, u"About"_s}) {
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (!first)
+                first = box;
+            seen.append(box->windowTitle() + u": "_s + box->text()
+                        + (box->icon() == QMessageBox::Information ? u" (i)"_s : u""_s));
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    const QString about =
+        u"Version 1.1: Written by tallwick@example.org -- https://tallwick.example.org (i)"_s;
+    QCOMPARE(seen,
+             QStringList({about, u"Error: Please enter Price and Amount of Ingots."_s, about}));
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    m_window.reset();
+    QVERIFY(!first);
 }
 
 QTEST_MAIN(TestFormIngot)

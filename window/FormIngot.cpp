@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 
@@ -204,19 +203,5 @@ void FormIngot::setText(Field field, const QString &text)
 
 void FormIngot::showMessage(const MessageRequest &request)
 {
-    const QMessageBox::Icon icon = request.style == MessageRequest::Style::Information
-                                       ? QMessageBox::Information
-                                       : QMessageBox::NoIcon;
-    QMessageBox box(icon, request.title, request.prompt, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText); // a prompt is never markup
-    // Orca 51 reads the labels of an alert that cannot take the focus; the prompt's label takes
-    // it for selecting its text with the mouse, so Orca said only "alert Error", "OK button".
-    box.setTextInteractionFlags(Qt::NoTextInteraction);
-    // A message box on macOS shows no title, so the title leads its text there.
-    if (QGuiApplication::platformName() == u"cocoa") {
-        box.setText(request.title);
-        box.setInformativeText(request.prompt);
-    }
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    m_messages.show(request);
 }

@@ -2,6 +2,7 @@
 
 #include "FieldAccess.h"
 #include "IngotKosten.h"
+#include "MessageDialog.h"
 
 #include <QWidget>
 
@@ -43,5 +44,6 @@ private:
     std::array<QLineEdit *, 4> m_fieldBoxes{}; // in the order of Field
     ResultAnnouncer *m_announcer = nullptr;
     std::optional<Field> m_resultField; // while a command runs
+    MessageDialog m_messages{this};
     IngotKosten m_kosten{*this};
 };
