@@ -1,4 +1,5 @@
 #include "ApplicationIdentity.h"
+#include "BundledPlugins.h"
 #include "DesktopSession.h"
 #include "FontWarmUp.h"
 #include "FormIngot.h"
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     if (!desktopSessionFound(argc, argv))
         return 1;
+    useBundledPluginsOnly();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     setApplicationIdentity();

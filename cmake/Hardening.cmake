@@ -56,7 +56,14 @@ endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported(LANGUAGES CXX)
 
-if(NOT APPLE AND NOT WIN32)
+if(MINGW)
+    # MinGW's stack protector and checked string functions live in GCC's libssp, which the
+    # linker brings in only when told.
+    add_link_options(-fstack-protector-strong)
+    # Windows reads these from the program's header: a randomised place in 64-bit address
+    # space, and no running of data. Newer linkers set them unasked.
+    tallwick_add_supported_link_options(-Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+elseif(NOT APPLE)
     tallwick_add_supported_link_options(-Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack
         -Wl,--as-needed)
 endif()

@@ -23,6 +23,10 @@ endif()
 if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
     add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
 endif()
+# A Windows program's header records when it was linked, unless told not to.
+if(MINGW)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
 
 # cpack reads SOURCE_DATE_EPOCH for the times inside the package it writes.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)

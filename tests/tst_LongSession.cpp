@@ -37,9 +37,21 @@ void oneRound(IngotKosten &sheet, FakeFields &fields, int round)
     fields.forget();
 }
 
+// The bytes in blocks the program holds: glibc's count, or a walk of the C runtime's heap on
+// Windows.
 std::size_t heapInUse()
 {
+#ifdef _WIN32
+    std::size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    }
+    return used;
+#else
     return mallinfo2().uordblks;
+#endif
 }
 
 } // namespace
