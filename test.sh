@@ -7,7 +7,11 @@
 #   4. the same tests on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   5. the whole build again with clang, warnings as errors, without fontconfig's files;
 #   6. with TALLWICK_DEBIAN13=1 (CI sets it; it needs root), stage 1 again inside a brand-new
-#      Debian 13 root, on Qt 6.8.
+#      Debian 13 root, on Qt 6.8;
+#   7. with TALLWICK_WINDOWS=1 (CI sets it; it needs root), the Windows release made in a
+#      brand-new Debian 13 root, its tests run under Wine, and the installer and the zip
+#      checked under Wine (scripts/windows.sh). The first run builds Qt for Windows, about half
+#      an hour; later runs take it from /var/cache/tallwick-windows.
 # A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
 # TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
 # says so.
@@ -103,6 +107,11 @@ if [[ -n ${TALLWICK_DEBIAN13:-} ]]; then
     stage "Debian 13" TALLWICK_SKIP_DEBIAN13 scripts/in-debian-root.sh trixie
 else
     skipped_stage "Debian 13" "TALLWICK_DEBIAN13 is not set"
+fi
+if [[ -n ${TALLWICK_WINDOWS:-} ]]; then
+    stage "Windows" TALLWICK_SKIP_WINDOWS scripts/windows.sh
+else
+    skipped_stage "Windows" "TALLWICK_WINDOWS is not set"
 fi
 
 echo "== summary"

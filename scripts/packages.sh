@@ -8,3 +8,9 @@ desktop_packages=(xvfb xauth openbox x11-utils xdotool dbus-daemon dbus-bin dbus
 # package, the screen reader and a Wayland compositor. (test.sh adds clang where it needs it.)
 test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian git libxcb1-dev
     xclip orca python3-pyatspi weston qt6-wayland imagemagick)
+# What the Windows release needs on Debian 13 (dist/windows/): the MinGW-w64 cross compiler,
+# the host's Qt tools and what building Qt from its Debian source takes, the installer maker,
+# the signing tool, and Wine with its fonts to run the tests.
+windows_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
+    libgl-dev dpkg-dev xz-utils git python3 nsis osslsigncode openssl wine wine64 fonts-wine
+    xclip locales)

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds Qt's base module for 64-bit Windows from this Debian release's own source package,
+# with Debian's MinGW-w64 compiler and only what Tallwick uses, and installs it into
+# CACHE_DIR/qt-VERSION-KEY, keyed by Qt's version and by these options; a later run that finds
+# it there builds nothing. Prints that folder on its last line. The source is fetched with apt
+# through a configuration of its own, made from this machine's sources with deb-src lines; the
+# machine's own apt configuration is left as it is. Needs the packages in windows_build_packages
+# (scripts/packages.sh).
+# Usage: dist/windows/build-qt.sh CACHE_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=$1
+jobs=$(nproc)
+
+# The host's moc, rcc and uic generate the code, so the source must be of the same version.
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+upstream=${version#*:}
+upstream=${upstream%%[-+~]*}
+
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_GENERATE_SBOM=OFF
+    # Qt's own copies of these, so that the program needs no DLL besides Qt's and MinGW's.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
+    # What a Widgets calculator does not use.
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_qmake=OFF -DFEATURE_pkg_config=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF
+    # OpenGL off needs both: FEATURE_opengl alone leaves the dynamic GL loader on.
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no
+    # Qt 6.8.2's DirectWrite font database does not compile without Direct2D.
+    -DFEATURE_direct2d=ON
+)
+key=$(printf '%s\n' "${options[@]}" | cat - "$here/mingw-w64.cmake" | sha256sum | cut -c1-12)
+prefix=$cache/qt-$upstream-$key
+if [[ -e $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# A build that was cut short goes on where it stopped.
+work=$cache/qt-$upstream-$key.build
+if [[ ! -e $work/source/.fetched ]]; then
+    rm -rf "$work"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/sources"
+    # deb-src lines for each of the machine's deb lines, in either form of apt's sources.
+    if compgen -G '/etc/apt/sources.list.d/*.sources' >/dev/null; then
+        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/*.sources \
+            >"$work/apt/sources/src.sources"
+    fi
+    if [[ -s /etc/apt/sources.list ]]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/src.list"
+    fi
+    apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
+        -o "Dir::State::Lists=$work/apt/lists" -o Acquire::Check-Valid-Until=false)
+    echo "fetching Qt $upstream's source (qt6-base $version) from Debian" >&2
+    if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1 ||
+        ! (cd "$work" && apt-get "${apt_private[@]}" -q source --download-only \
+            "qt6-base=$version" >>"$work/apt.log" 2>&1) ||
+        ! (cd "$work" && dpkg-source --no-check -x ./*.dsc source >>"$work/apt.log" 2>&1); then
+        tail -n 5 "$work/apt.log" >&2
+        exit 1
+    fi
+    touch "$work/source/.fetched"
+fi
+
+echo "building Qt $upstream for Windows in $work (once; it takes about half an hour)" >&2
+start=$SECONDS
+cmake -S "$work/source" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -n 30 "$work/configure.log" >&2
+    exit 1
+}
+cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || {
+    grep -B2 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -n 60 >&2
+    exit 1
+}
+cmake --install "$work/build" >"$work/install.log" 2>&1
+# Qt's licence texts and where its source came from go with the release.
+mkdir -p "$prefix/licenses"
+cp -r "$work/source/LICENSES/." "$prefix/licenses/"
+cp "$work/source/debian/copyright" "$prefix/licenses/debian-copyright"
+echo "qt6-base $version, Debian source package, built with: ${options[*]}" \
+    >"$prefix/licenses/SOURCE"
+echo "Qt $upstream for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
