@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Windows release from a cross build: a folder with the program and exactly the DLLs
 # and plugins it loads, the licence texts of what it carries, a portable zip of that folder and
-# an NSIS installer. The program and Qt's DLLs are stripped; every file gets the time of the
+# an NSIS installer. Every program and DLL is stripped; every file gets the time of the
 # last commit, so that the same commit gives the same program and zip bytes. With
 # TALLWICK_SIGN_CERT and TALLWICK_SIGN_KEY (PEM files) the program and the installer are
 # signed with osslsigncode.
