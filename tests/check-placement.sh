@@ -12,8 +12,15 @@ check() {
     shift 2
     env "$@" "$program" 2>"$XDG_RUNTIME_DIR/program.log" &
     pid=$!
-    local window
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) || {
+    # xdotool gives up at the first window that goes while it walks the tree, as the window
+    # manager's frame of the previous run may: search again until the window is there.
+    local window=''
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Tallwick$' 2>/dev/null | head -n 1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || {
         echo "$label: no window came up; the program said:" >&2
         cat "$XDG_RUNTIME_DIR/program.log" >&2
         xwininfo -root -tree >&2

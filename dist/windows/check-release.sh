@@ -37,8 +37,15 @@ window=''
 # Waits for the program's window, activates it and checks what Windows knows of it.
 # expect_window CLIENT_LINE
 expect_window() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) ||
-        fail "no Tallwick window came up"
+    # xdotool gives up at the first window that goes while it walks the tree, as the frame of
+    # the previous check's window may: search again until the window is there.
+    window=''
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name '^Tallwick$' 2>/dev/null | head -n 1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || fail "no Tallwick window came up"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     sleep 1
     local seen
