@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 project=$(pwd)
 source scripts/packages.sh
-scripts/need-packages.sh "${build_packages[@]}" "${desktop_packages[@]}" libxcb1-dev
+# The measuring tool is built for this machine: a native compiler and libxcb.
+scripts/need-packages.sh g++ libxcb1-dev "${desktop_packages[@]}"
 build=$project/build-windows
 stage=$(echo "$build"/Tallwick-*/)
 # Both programs from one folder, so that they load the same DLLs and plugins.
