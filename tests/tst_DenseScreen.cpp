@@ -1,6 +1,7 @@
 #include "ApplicationIdentity.h"
 #include "CaptionFont.h"
 #include "FormIngot.h"
+#include "WindowsDesktop.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,6 +31,7 @@ private:
 
 void TestDenseScreen::initTestCase()
 {
+    verifyWindowsDesktop();
     setApplicationIdentity();
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));

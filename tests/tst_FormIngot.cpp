@@ -1,6 +1,7 @@
 #include "ApplicationIdentity.h"
 #include "CaptionFont.h"
 #include "WindowTest.h"
+#include "WindowsDesktop.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void tabCycle();
     void stacking();
     void colours();
+    void headingBorders();
+    void nothingShowsThrough();
     void headingsCentred();
     void captionsFit();
     void readableOnAnyPalette_data();
@@ -121,6 +124,7 @@ private:
 
 void TestFormIngot::initTestCase()
 {
+    verifyWindowsDesktop();
     setApplicationIdentity();
 }
 
@@ -286,6 +290,70 @@ void TestFormIngot::colours()
         QCOMPARE(image.pixelColor(inside), headingColour);
     QVERIFY(image.pixelColor(QPoint(0, 0)) != headingColour); // the heading's border
     QCOMPARE(image.pixelColor(QPoint(40, 101)), m_window->palette().color(QPalette::Window));
+}
+
+// Each heading is one square shape: its fill inside a border that can be told from it (3:1 at
+// least, the least WCAG asks of a control's edge) at every pixel of its edge that no other
+// control covers, corners included.
+void TestFormIngot::headingBorders()
+{
+    const QImage image = m_window->grab().toImage();
+    for (const QLabel *label : m_window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect heading = label->geometry();
+        int edge = 0;
+        for (int y = heading.top(); y <= heading.bottom(); ++y) {
+            for (int x = heading.left(); x <= heading.right(); ++x) {
+                const bool onEdge = x == heading.left() || x == heading.right()
+                                    || y == heading.top() || y == heading.bottom();
+                if (!onEdge || m_window->childAt(x, y) != label)
+                    continue;
+                ++edge;
+                const QColor pixel = image.pixelColor(x, y);
+                QVERIFY2(wcagContrast(pixel, headingColour) >= 3,
+                         qPrintable(u"%1's edge at (%2, %3) is %4, %5:1 against its fill"_s
+                                        .arg(label->objectName())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(pixel.name())
+                                        .arg(wcagContrast(pixel, headingColour), 0, 'f', 1)));
+            }
+        }
+        QVERIFY2(edge > 0, qPrintable(label->objectName()));
+    }
+}
+
+// Where a text box or a button lies over a heading, nothing of the heading shows through it,
+// not even at its corners.
+void TestFormIngot::nothingShowsThrough()
+{
+    const QImage image = m_window->grab().toImage();
+    const QList<QLabel *> headings = m_window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    int overHeadings = 0;
+    for (QWidget *control : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel *>(control))
+            continue;
+        for (const QLabel *heading : headings) {
+            const QRect both = control->geometry().intersected(heading->geometry());
+            for (int y = both.top(); y <= both.bottom(); ++y) {
+                for (int x = both.left(); x <= both.right(); ++x) {
+                    if (m_window->childAt(x, y) != control)
+                        continue;
+                    ++overHeadings;
+                    const QColor pixel = image.pixelColor(x, y);
+                    const int fromHeading = std::abs(pixel.red() - headingColour.red())
+                                            + std::abs(pixel.green() - headingColour.green())
+                                            + std::abs(pixel.blue() - headingColour.blue());
+                    QVERIFY2(fromHeading > 48,
+                             qPrintable(u"%1 shows %2's colour at (%3, %4): %5"_s
+                                            .arg(control->objectName(), heading->objectName())
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(pixel.name())));
+                }
+            }
+        }
+    }
+    QVERIFY(overHeadings > 0);
 }
 
 // Each heading's caption stands in the middle of it: as much of the heading's colour shows

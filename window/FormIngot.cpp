@@ -7,6 +7,7 @@
 #include "FocusOnActivation.h"
 #include "LineEditAccessible.h"
 #include "ResultAnnouncer.h"
+#include "WindowsStyles.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,6 +50,13 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         break;
     }
     }
+    // A text box or button covers its whole rectangle, in the window's colour where the style
+    // rounds its corners: else a heading under a corner shows through (Fusion's text boxes let
+    // a pixel of orange through where they meet the heading below).
+    if (entry.kind != ControlKind::Label) {
+        control->setBackgroundRole(QPalette::Window);
+        control->setAutoFillBackground(true);
+    }
     control->setObjectName(QString::fromUtf8(entry.name));
     control->setGeometry(toPixels(entry.twips));
     if (entry.toolTip)
@@ -68,6 +76,7 @@ FormIngot::FormIngot(QWidget *parent)
     installLineEditAccessible();
     installFocusOnActivation();
     createControls();
+    adjustToWindowsStyles(this);
     m_announcer = new ResultAnnouncer(this);
     connectButtons();
 

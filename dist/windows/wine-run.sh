@@ -3,6 +3,8 @@
 # runtime DLLs where Debian's cross compiler keeps them: how CMake runs the cross-built tests
 # (CMAKE_CROSSCOMPILING_EMULATOR). Variables named QT_*, which Wine does not hand on, reach the
 # program through WINPROBE (winprobe.exe). Needs WINEPREFIX and DISPLAY, as with-wine.sh sets.
+# TALLWICK_WINDOWS_VERSION (windows10, the default, or windows11) and TALLWICK_WINDOWS_THEME
+# (light, the default, or dark) say which Windows the prefix pretends to be for this program.
 # Usage: wine-run.sh QT_PREFIX WINPROBE PROGRAM [ARG...]
 set -euo pipefail
 qt=$1 probe=$2
@@ -16,6 +18,27 @@ done
 WINEPATH="$(winepath -w "$qt/bin" "${runtime[@]}" 2>/dev/null | paste -sd ';')"
 export WINEPATH
 wine=${TALLWICK_WINE:-/usr/lib/wine/wine64}
+
+# Qt picks its windows11 style from the version Windows reports, and its palette from the
+# apps' theme; both are read as the program starts. The prefix is changed only when the last
+# program ran as another Windows.
+desktop="${TALLWICK_WINDOWS_VERSION:-windows10} ${TALLWICK_WINDOWS_THEME:-light}"
+if [[ $desktop != "$(cat "$WINEPREFIX/tallwick-desktop" 2>/dev/null || echo 'windows10 light')" ]]; then
+    case $desktop in
+    windows10\ *) "$wine" winecfg /v win10 ;;
+    windows11\ *) "$wine" winecfg /v win11 ;;
+    *) echo "wine-run: no such Windows: $desktop" >&2 && exit 2 ;;
+    esac
+    case $desktop in
+    *\ light) light=1 ;;
+    *\ dark) light=0 ;;
+    *) echo "wine-run: no such theme: $desktop" >&2 && exit 2 ;;
+    esac
+    "$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+        /v AppsUseLightTheme /t REG_DWORD /d $light /f >/dev/null
+    wineserver -w
+    echo "$desktop" >"$WINEPREFIX/tallwick-desktop"
+fi
 settings=()
 for name in $(compgen -e | grep '^QT_' || true); do
     settings+=("$name=${!name}")
