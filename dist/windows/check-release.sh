@@ -5,8 +5,9 @@
 # uninstall that leaves the prefix as it was; the portable zip unpacked into a folder whose
 # name has blanks and non-ASCII letters, run with another Qt's plugin folders in the
 # environment and at 150 % display scaling, writing nothing; and a German regional format, where
-# 1,5 × 3 is "4,5 GP". What Windows knows of the window comes from winprobe.exe, which
-# release.sh builds. Run it under tests/with-desktop.sh.
+# 1,5 × 3 is "4,5 GP"; and, on Windows 11, what a screen reader is told through UI Automation.
+# What Windows knows of the window comes from winprobe.exe, what UI Automation tells from
+# uiaprobe.exe; release.sh builds both. Run it under tests/with-desktop.sh.
 # Usage: dist/windows/check-release.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +19,7 @@ version=${version%-setup.exe}
 
 if [[ -z ${TALLWICK_CHECK:-} ]]; then
     status=0
-    for check in installer zip german; do
+    for check in installer zip german screen-reader; do
         echo "-- $check"
         TALLWICK_CHECK=$check "$here/with-wine.sh" "$0" "$build" || status=1
     done
@@ -199,5 +200,58 @@ german)
     session 1,5 3 "4,5 GP" "4,5"
     wait
     echo "German regional format: 1,5 × 3 = 4,5 GP"
+    ;;
+screen-reader)
+    # What a Windows screen reader is told, read through UI Automation as it reads it: each
+    # control's type, name (a text box's is its heading) and tooltip, where the focus is, and
+    # where Tab moves it (the focus-changed events, as UI Automation delivers them).
+    "$wine" winecfg /v win11
+    mkdir -p "$drive/Tallwick"
+    python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
+        "$zip" "$drive/Tallwick"
+    # Qt announces a result as a UI Automation notification, which Wine 10 takes and does not
+    # deliver; it logs the call, with its text, on the program's standard error.
+    WINEDEBUG=-all,fixme+uiautomation "$wine" "$drive/Tallwick/Tallwick-$version/tallwick.exe" \
+        2>"$WINEPREFIX/program.log" &
+    expect_window "client: 145x119 at 37,372"
+    tree=$("$wine" "$build/uiaprobe.exe" tree Tallwick | tr -d '\r')
+    echo "$tree"
+    tab=$'\t'
+    for line in "edit${tab}Price${tab}Enter Price here.${tab}focused" \
+        "edit${tab}Amount of Ingots${tab}Enter Amount of Ingots here.${tab}-" \
+        "edit${tab}Costs${tab}Displays the current Costs.${tab}-" \
+        "edit${tab}Total Costs${tab}Displays the Total Costs${tab}-" \
+        "button${tab}Calculate${tab}Calculate Price with Amount of Ingots${tab}-" \
+        "button${tab}Add${tab}Add Costs to Total Costs${tab}-" \
+        "button${tab}Reset${tab}Resets all Datafields${tab}-" \
+        "button${tab}About${tab}Displays Information about the Program${tab}-"; do
+        grep -qxF "$line" <<<"$tree" || fail "UI Automation does not tell '${line//$tab/ | }'"
+    done
+    [[ $(grep -c "${tab}focused\$" <<<"$tree") -eq 1 ]] || fail "not one element has the focus"
+    tabs=$("$wine" "$build/uiaprobe.exe" tabs Tallwick 8 | tr -d '\r' | cut -f1,2)
+    expected="edit${tab}Amount of Ingots
+button${tab}Calculate
+button${tab}Add
+button${tab}Reset
+edit${tab}Total Costs
+edit${tab}Costs
+button${tab}About
+edit${tab}Price"
+    [[ $tabs == "$expected" ]] || fail "Tab moves the focus otherwise:
+$tabs"
+    echo "Tab: $(paste -sd ',' <<<"$tabs" | tr '\t' ' ')"
+    xdotool type --delay 50 12
+    xdotool key Tab
+    xdotool type --delay 50 100
+    xdotool key Tab space Tab space # Calculate, Add
+    sleep 1
+    xdotool key alt+F4
+    wait
+    for said in '1200 GP' '1200'; do
+        grep -aq "UiaRaiseNotificationEvent.*L\"$said\"" "$WINEPREFIX/program.log" ||
+            fail "'$said' was not announced:
+$(grep -a UiaRaise "$WINEPREFIX/program.log" | head -n 5)"
+    done
+    echo "announced: 1200 GP, 1200"
     ;;
 esac

@@ -18,6 +18,10 @@ mkdir -p "$build"
 # What the tests and the release check ask Windows itself (dist/windows/winprobe.cpp).
 x86_64-w64-mingw32-g++-posix -O2 -Wall -Wextra -Werror -municode -static \
     dist/windows/winprobe.cpp -o "$build/winprobe.exe" -lversion
+# What a Windows screen reader is told: UI Automation's client side.
+x86_64-w64-mingw32-g++-posix -O2 -Wall -Wextra -Werror -municode -static \
+    dist/windows/uiaprobe.cpp -o "$build/uiaprobe.exe" \
+    -luiautomationcore -lole32 -loleaut32 -luuid
 
 # configure FOLDER [CMAKE_OPTION...]: the program for Windows, built against that Qt.
 configure() {
