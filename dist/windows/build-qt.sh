@@ -2,10 +2,8 @@
 # Builds Qt's base module for 64-bit Windows from this Debian release's own source package,
 # with Debian's MinGW-w64 compiler and only what Tallwick uses, and installs it into
 # CACHE_DIR/qt-VERSION-KEY, keyed by Qt's version and by these options; a later run that finds
-# it there builds nothing. Prints that folder on its last line. The source is fetched with apt
-# through a configuration of its own, made from this machine's sources with deb-src lines; the
-# machine's own apt configuration is left as it is. Needs the packages in windows_build_packages
-# (scripts/packages.sh).
+# it there builds nothing. Prints that folder on its last line. The source comes from
+# scripts/qt-source.sh. Needs the packages in windows_packages (scripts/packages.sh).
 # Usage: dist/windows/build-qt.sh CACHE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,29 +46,7 @@ fi
 
 # A build that was cut short goes on where it stopped.
 work=$cache/qt-$upstream-$key.build
-if [[ ! -e $work/source/.fetched ]]; then
-    rm -rf "$work"
-    mkdir -p "$work/apt/lists/partial" "$work/apt/sources"
-    # deb-src lines for each of the machine's deb lines, in either form of apt's sources.
-    if compgen -G '/etc/apt/sources.list.d/*.sources' >/dev/null; then
-        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/*.sources \
-            >"$work/apt/sources/src.sources"
-    fi
-    if [[ -s /etc/apt/sources.list ]]; then
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/src.list"
-    fi
-    apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
-        -o "Dir::State::Lists=$work/apt/lists" -o Acquire::Check-Valid-Until=false)
-    echo "fetching Qt $upstream's source (qt6-base $version) from Debian" >&2
-    if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1 ||
-        ! (cd "$work" && apt-get "${apt_private[@]}" -q source --download-only \
-            "qt6-base=$version" >>"$work/apt.log" 2>&1) ||
-        ! (cd "$work" && dpkg-source --no-check -x ./*.dsc source >>"$work/apt.log" 2>&1); then
-        tail -n 5 "$work/apt.log" >&2
-        exit 1
-    fi
-    touch "$work/source/.fetched"
-fi
+"$here/../../scripts/qt-source.sh" "$work"
 
 echo "building Qt $upstream for Windows in $work (once; it takes about half an hour)" >&2
 start=$SECONDS
