@@ -3,6 +3,7 @@
 #include "DesktopSession.h"
 #include "FontWarmUp.h"
 #include "FormIngot.h"
+#include "ShowWindow.h"
 
 #include <QApplication>
 
@@ -16,6 +17,6 @@ int main(int argc, char *argv[])
     setApplicationIdentity();
     fonts.finish();
     FormIngot window;
-    window.show();
+    showWindow(window);
     return QApplication::exec();
 }

@@ -9,6 +9,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(145, 119);
-    window.show();
+    window.setVisible(true); // as Tallwick shows its window, never full-screen
     return QApplication::exec();
 }

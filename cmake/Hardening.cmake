@@ -34,7 +34,9 @@ endfunction()
 tallwick_add_supported_compile_options(-Wformat=2 -Wconversion -Wimplicit-fallthrough)
 
 set(TALLWICK_HARDENED OFF)
-if(TALLWICK_SANITIZE OR TALLWICK_FUZZ)
+# WebAssembly has protections of its own (no executable memory, calls checked by type, a stack
+# apart from memory); the flags below are for ELF and PE programs, and Emscripten ignores them.
+if(TALLWICK_SANITIZE OR TALLWICK_FUZZ OR EMSCRIPTEN)
     return()
 endif()
 set(TALLWICK_HARDENED ON)

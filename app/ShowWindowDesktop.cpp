@@ -1,0 +1,8 @@
+#include "ShowWindow.h"
+
+#include <QWidget>
+
+void showWindow(QWidget &window)
+{
+    window.show();
+}
