@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Remakes the program's icons from tallwick.svg: PNGs in true colour at 32 and 64 pixels and in
-# 256 colours (palette PNG) at 32 pixels; a Windows .ico holding those and the sizes Windows
-# looks for at other display scales; a macOS .icns at the sizes macOS looks for. Needs
-# rsvg-convert, ImageMagick, icoutils and icnsutils.
+# Remakes the program's icons from tallwick.svg: PNGs in true colour at 32, 64, 192 and 512
+# pixels and in 256 colours (palette PNG) at 32 pixels; a Windows .ico holding those and the
+# sizes Windows looks for at other display scales; a macOS .icns at the sizes macOS looks for.
+# Needs rsvg-convert, ImageMagick, icoutils and icnsutils.
 set -euo pipefail
 cd "$(dirname "$0")"
 ../scripts/need-packages.sh librsvg2-bin imagemagick icoutils icnsutils
 
 rsvg-convert -w 32 -h 32 tallwick.svg -o tallwick-32.png
 rsvg-convert -w 64 -h 64 tallwick.svg -o tallwick-64.png
+# The browser's site: a page's and an installed web app's icons.
+rsvg-convert -w 192 -h 192 tallwick.svg -o tallwick-192.png
+rsvg-convert -w 512 -h 512 tallwick.svg -o tallwick-512.png
 convert tallwick-32.png -strip -colors 256 PNG8:tallwick-32-256colours.png
 
 work=$(mktemp -d)

@@ -14,3 +14,8 @@ test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian g
 windows_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
     libgl-dev dpkg-dev xz-utils git python3 nsis osslsigncode openssl wine wine64 fonts-wine
     xclip locales)
+# What the browser's site needs on Debian 13 (dist/web/): Emscripten with Node.js, the host's
+# Qt tools and what building Qt from its Debian source takes, brotli for the compressed copies,
+# and Chromium with npm for the check in a real browser.
+web_packages=(emscripten nodejs npm cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+    dpkg-dev xz-utils git python3 brotli chromium fonts-dejavu-core)

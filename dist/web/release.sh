@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Makes Tallwick's site for the browser on Debian 13 and tests it: Qt for WebAssembly from
+# Debian's source (built once, then taken from /var/cache/tallwick-web), the program and its
+# tests built with Debian's Emscripten, the tests run under Node.js, the site made twice to the
+# same bytes, and the site checked in headless Chromium. Installs the Debian packages it needs.
+# The site lands in build-web/site, its zip beside it.
+# Usage: dist/web/release.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+project=$(pwd)
+
+source scripts/packages.sh
+scripts/need-packages.sh "${web_packages[@]}"
+
+qt=$(dist/web/build-qt.sh /var/cache/tallwick-web | tail -n 1)
+build=$project/build-web
+mkdir -p "$build"
+source dist/web/emsdk.sh "$build/emsdk"
+
+# configure FOLDER [CMAKE_OPTION...]: the program for the browser, built against that Qt.
+configure() {
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
+        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DTALLWICK_WERROR=ON "${@:2}" >"$1.configure.log" || {
+        tail -n 20 "$1.configure.log" >&2
+        return 1
+    }
+}
+
+echo "== the program and its tests for the browser, against $qt"
+configure "$build/program" -DBUILD_TESTING=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="node;$project/dist/web/run-test.cjs"
+cmake --build "$build/program"
+
+echo "== the tests, under Node.js"
+ctest --test-dir "$build/program" --output-on-failure --timeout 300
+
+echo "== the site"
+dist/web/make-site.sh "$build/program/app" "$qt" "$build"
+
+echo "== the same commit built again in another folder: the same bytes"
+configure "$build/again" -DBUILD_TESTING=OFF
+cmake --build "$build/again" --target tallwick >/dev/null
+dist/web/make-site.sh "$build/again/app" "$qt" "$build/again"
+zip=$(basename "$(echo "$build"/Tallwick-*-web.zip)")
+cmp "$build/$zip" "$build/again/$zip"
+echo "$zip: $(sha256sum <"$build/$zip" | cut -c1-16), both times"
+rm -rf "$build/again"
+
+echo "== the site in headless Chromium"
+check=$build/check
+mkdir -p "$check"
+cp dist/web/check/package.json dist/web/check/package-lock.json dist/web/check/*.mjs \
+    dist/web/serve.mjs "$check/"
+(cd "$check" && npm ci --no-audit --no-fund --ignore-scripts \
+    --cache /var/cache/tallwick-web/npm >"$check/npm.log" 2>&1) || {
+    tail -n 20 "$check/npm.log" >&2
+    exit 1
+}
+node "$check/check-site.mjs" "$build/site"

@@ -1,0 +1,24 @@
+'use strict';
+// Starts Tallwick in the page, and keeps a copy of the site for opening it again offline.
+
+window.addEventListener('load', async () => {
+    const screen = document.getElementById('screen');
+    const status = document.getElementById('status');
+    status.textContent = 'Loading Tallwick…';
+    try {
+        await qtLoad({
+            qt: {
+                containerElements: [screen],
+                entryFunction: window[`${document.documentElement.dataset.program}_entry`],
+                onLoaded: () => { status.textContent = ''; },
+                onExit: exit => {
+                    status.textContent = exit.crashed ? `Tallwick stopped: ${exit.text}` : '';
+                },
+            },
+        });
+    } catch (error) {
+        status.textContent = `Tallwick could not start in this browser: ${error}`;
+    }
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+});

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes Tallwick's site for the browser, on Debian alone: in a brand-new Debian 13 root, from
+# the work tree as it is, dist/web/release.sh builds Qt for WebAssembly from Debian's source
+# with Debian's Emscripten (once: it is kept in /var/cache/tallwick-web), builds the program
+# and its tests for the browser, runs them, makes the site and checks it in headless Chromium.
+# The site lands in build-web/. Needs root and the package mirror.
+# Usage: scripts/web.sh
+set -euo pipefail
+project=$(cd "$(dirname "$0")/.." && pwd)
+cache=/var/cache/tallwick-roots
+
+[[ $(id -u) -eq 0 ]] || {
+    echo "web: run it as root: debootstrap and chroot need that" >&2
+    exit 1
+}
+"$project/scripts/need-packages.sh" debootstrap git
+source "$project/scripts/debian-root.sh"
+trap debian_root_remove EXIT
+debian_root_make trixie "$cache"
+debian_root_mount /var/cache/tallwick-web var/cache/tallwick-web
+# The npm registry is reached as this machine reaches it, through the certificate authorities
+# it adds of its own (a proxy's, say).
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    mkdir -p "$debian_root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$debian_root/usr/local/share/ca-certificates/"
+fi
+"$project/scripts/copy-work-tree.sh" "$debian_root/root/tallwick"
+rm -rf "$debian_root/root/tallwick/build-web"
+debian_root_run bash -c 'cd /root/tallwick && dist/web/release.sh'
+rm -rf "$project/build-web"
+cp -r "$debian_root/root/tallwick/build-web/site" "$project/build-web"
+cp "$debian_root"/root/tallwick/build-web/Tallwick-*-web.zip "$project/build-web/"
+ls -l "$project/build-web"
