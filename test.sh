@@ -11,7 +11,11 @@
 #   7. with TALLWICK_WINDOWS=1 (CI sets it; it needs root), the Windows release made in a
 #      brand-new Debian 13 root, its tests run under Wine, and the installer and the zip
 #      checked under Wine (scripts/windows.sh). The first run builds Qt for Windows, about half
-#      an hour; later runs take it from /var/cache/tallwick-windows.
+#      an hour; later runs take it from /var/cache/tallwick-windows;
+#   8. with TALLWICK_WEB=1 (it needs root), the browser's site made in a brand-new Debian 13
+#      root, its tests run under Node.js and the site checked in headless Chromium
+#      (scripts/web.sh). The first run builds Qt for WebAssembly, about a quarter of an hour;
+#      later runs take it from /var/cache/tallwick-web.
 # A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
 # TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
 # says so.
@@ -112,6 +116,12 @@ if [[ -n ${TALLWICK_WINDOWS:-} ]]; then
     stage "Windows" TALLWICK_SKIP_WINDOWS scripts/windows.sh
 else
     skipped_stage "Windows" "TALLWICK_WINDOWS is not set"
+fi
+
+if [[ -n ${TALLWICK_WEB:-} ]]; then
+    stage "Web" TALLWICK_SKIP_WEB scripts/web.sh
+else
+    skipped_stage "Web" "TALLWICK_WEB is not set"
 fi
 
 echo "== summary"

@@ -89,15 +89,12 @@ public:
 
         for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             addToList(control);
-        // After Qt's wasm platform has moved the page's focus for the change.
-        connect(
-            qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) {
-                QTimer::singleShot(0, this,
-                                   [this, now = QPointer<QWidget>(now)] { followFocus(now); });
-            },
-            Qt::QueuedConnection);
+        connect(qApp, &QApplication::focusChanged, this, &WebAccessibility::followFocusSoon);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                &WebAccessibility::followFocusSoon);
         s_previousHandler = QAccessible::installUpdateHandler(&WebAccessibility::update);
+        document().call<void>("addEventListener", std::string("focusin"),
+                              val::module_property("tallwickFocusIn"), true);
     }
 
     ~WebAccessibility() override
@@ -128,6 +125,14 @@ public:
             }
         }
         followFocus(QApplication::focusWidget());
+    }
+
+    // Qt puts the page's focus on a window's canvas as the window shows or becomes active
+    // (a message box, and the window again after it), after the focus has moved in it.
+    static void focusIn(val)
+    {
+        if (s_instance)
+            s_instance->followFocusSoon();
     }
 
     static void press(val event)
@@ -196,11 +201,30 @@ private:
         return document()["body"].call<val>("querySelector", std::string(":scope > input"));
     }
 
+    // After Qt's wasm platform has moved the page's focus for a change, which it does after
+    // the change; while a window becomes active no widget may have the focus yet.
+    void followFocusSoon()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::focusWidget())
+                followFocus(QApplication::focusWidget());
+            else
+                QTimer::singleShot(50, this, [this] { followFocus(QApplication::focusWidget()); });
+        });
+    }
+
     // The control with the focus, as the input that has the page's focus tells it. Qt puts
-    // the page's focus there as the focus moves in the window, but leaves it on the window's
-    // canvas, which it hides from screen readers, when the window becomes active.
+    // the page's focus there as the focus moves in the window, but on the window's canvas,
+    // which it hides from screen readers, when a window shows or becomes active.
     void followFocus(QWidget *now)
     {
+        // A message box shown again gets no focus in a browser (Qt 6.8.2): its button takes it,
+        // as on the desktop.
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            box && !now && !box->buttons().isEmpty()) {
+            box->buttons().constFirst()->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
         val input = focusInput();
         if (!now || input.isNull())
             return;
@@ -251,6 +275,7 @@ private:
 EMSCRIPTEN_BINDINGS(tallwick_accessibility)
 {
     emscripten::function("tallwickPress", &WebAccessibility::press);
+    emscripten::function("tallwickFocusIn", &WebAccessibility::focusIn);
 }
 
 void installWebAccessibility(QWidget *window)

@@ -37,7 +37,8 @@ async function launch(language, deviceScaleFactor = 1) {
     const profile = await mkdtemp(join(tmpdir(), 'tallwick-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: chromium, headless: true, userDataDir: profile,
-        args: ['--no-sandbox', `--lang=${language}`, '--no-first-run'],
+        args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`,
+               '--no-first-run'],
         env: {...process.env, LANGUAGE: language.replace('-', '_')},
         defaultViewport: {width: 480, height: 360, deviceScaleFactor},
     });
@@ -68,7 +69,7 @@ async function open(browser, url) {
     await page.waitForFunction(() => {
         const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
         const canvas = root?.querySelector('.qt-window canvas');
-        return canvas && canvas.width > 0 && document.activeElement?.tagName === 'INPUT';
+        return canvas && canvas.width > 0 && document.activeElement?.getAttribute('aria-label');
     }, {timeout: 30000});
     page.cdp = await page.createCDPSession();
     await page.cdp.send('Accessibility.enable');
@@ -83,11 +84,16 @@ const settle = page => page.evaluate(() => new Promise(done =>
 // description, focus and live region.
 async function tree(page) {
     const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map(node => [node.nodeId, node]));
+    // What a node's subtree says, as a screen reader reads a live region's new content.
+    const text = node => node.role?.value === 'StaticText' ? node.name?.value ?? ''
+        : (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).map(text).join('');
     return nodes.filter(node => !node.ignored).map(node => {
         const property = name => node.properties?.find(p => p.name === name)?.value?.value;
         return {role: node.role?.value, name: node.name?.value ?? '',
                 value: node.value?.value ?? '', description: node.description?.value ?? '',
-                focused: property('focused') === true, live: property('live') ?? ''};
+                focused: property('focused') === true, live: property('live') ?? '',
+                text: text(node)};
     });
 }
 
@@ -108,17 +114,25 @@ async function box(page, heading) {
     return found[0].value;
 }
 
+// What the live region of that politeness holds, to be spoken.
 async function spoken(page, live) {
-    return (await tree(page)).filter(node => node.live === live && node.name)
-        .map(node => node.name).join(' / ');
+    return (await tree(page)).filter(node => node.live === live && node.role === 'generic')
+        .map(node => node.text).filter(Boolean).join(' / ');
 }
 
+// Each press is typed text, a key's name (Tab, Space, Enter) or a chord (Control+A).
 async function keys(page, ...presses) {
     for (const press of presses) {
-        if (press.length === 1 || !/^[A-Z]/.test(press))
+        if (press.includes('+') && press.length > 1) {
+            const [modifier, key] = press.split('+');
+            await page.keyboard.down(modifier);
+            await page.keyboard.press(`Key${key}`);
+            await page.keyboard.up(modifier);
+        } else if (press.length === 1 || !/^[A-Z]/.test(press)) {
             await page.keyboard.type(press, {delay: 20});
-        else
+        } else {
             await page.keyboard.press(press);
+        }
         await settle(page);
     }
 }
