@@ -18,10 +18,11 @@
 
 // What a browser's screen reader is told of the window. Qt 6.8.2's wasm platform draws the
 // window into a canvas that screen readers cannot read; its own accessibility tree appears
-// only after an "Enable Screen Reader" button is pressed, and then (read in Chromium's tree)
-// names none of the boxes, holds none of their values, never takes the focus, and drops Qt's
-// announcements. The keyboard's focus is always on one text input of Qt's in the page, whatever
-// control has the focus in the window.
+// only after an "Enable Screen Reader" button is pressed, and then (read in Chromium 156's
+// tree) names none of the boxes, holds none of their values, never takes the focus, and drops
+// Qt's announcements. The page's focus is on one text input of Qt's whatever control has the
+// focus in the window, or, as a window shows or becomes active, on that window's canvas, which
+// Qt hides from screen readers.
 //
 // So, from the window's own widgets: that input is given the name, role, value and tooltip of
 // the control with the focus, so that a screen reader says what Tab reaches; a list of the
