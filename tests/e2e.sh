@@ -43,9 +43,12 @@ text_of() {
     printf '<untouched>' | xclip -selection clipboard -i >/dev/null 2>&1
     click "$1"
     xdotool key ctrl+a ctrl+c
-    sleep 0.1
-    local copied
-    copied=$(xclip -selection clipboard -o)
+    # A slow build (the sanitizers') may take a while to copy; an empty box copies nothing.
+    local copied tries=0
+    while copied=$(xclip -selection clipboard -o) && [[ $copied == '<untouched>' ]] &&
+        ((tries++ < 20)); do
+        sleep 0.1
+    done
     [[ $copied == '<untouched>' ]] && copied=''
     printf '%s' "$copied"
 }
