@@ -18,4 +18,4 @@ windows_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-
 # Qt tools and what building Qt from its Debian source takes, brotli for the compressed copies,
 # and Chromium with npm for the check in a real browser.
 web_packages=(emscripten nodejs npm cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-    dpkg-dev xz-utils git python3 brotli chromium fonts-dejavu-core)
+    dpkg-dev xz-utils git python3 brotli chromium firefox-esr fonts-dejavu-core)

@@ -2,8 +2,8 @@
 # Makes Tallwick's site for the browser on Debian 13 and tests it: Qt for WebAssembly from
 # Debian's source (built once, then taken from /var/cache/tallwick-web), the program and its
 # tests built with Debian's Emscripten, the tests run under Node.js, the site made twice to the
-# same bytes, and the site checked in headless Chromium. Installs the Debian packages it needs.
-# The site lands in build-web/site, its zip beside it.
+# same bytes, and the site checked in headless Chromium and Firefox ESR. Installs the Debian
+# packages it needs. The site lands in build-web/site, its zip beside it.
 # Usage: dist/web/release.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -58,3 +58,5 @@ cp dist/web/check/package.json dist/web/check/package-lock.json dist/web/check/*
     exit 1
 }
 node "$check/check-site.mjs" "$build/site"
+echo "== the site in headless Firefox ESR"
+node "$check/check-firefox.mjs" "$build/site"

@@ -10,28 +10,11 @@ import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
+import {expect, finish, settle, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-let passed = 0, failed = 0;
-
-function expect(what, seen, wanted) {
-    const a = JSON.stringify(seen), b = JSON.stringify(wanted);
-    if (a !== b)
-        throw new Error(`${what}: ${a}, expected ${b}`);
-}
-
-async function step(name, body) {
-    try {
-        await body();
-        passed++;
-        console.log(`PASS  ${name}`);
-    } catch (error) {
-        failed++;
-        console.log(`FAIL  ${name}: ${error.message}`);
-    }
-}
 
 async function launch(language, deviceScaleFactor = 1) {
     const profile = await mkdtemp(join(tmpdir(), 'tallwick-chromium-'));
@@ -66,19 +49,12 @@ async function open(browser, url) {
             page.violations.push(message.text());
     });
     await page.goto(url, {waitUntil: 'load'});
-    await page.waitForFunction(() => {
-        const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-        const canvas = root?.querySelector('.qt-window canvas');
-        return canvas && canvas.width > 0 && document.activeElement?.getAttribute('aria-label');
-    }, {timeout: 30000});
+    await windowShown(page);
     page.cdp = await page.createCDPSession();
     await page.cdp.send('Accessibility.enable');
     await settle(page);
     return page;
 }
-
-const settle = page => page.evaluate(() => new Promise(done =>
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 50)))));
 
 // The accessibility tree as a screen reader gets it, each node as role, name, value,
 // description, focus and live region.
@@ -367,5 +343,4 @@ for (const ratio of [1.5, 2]) {
 }
 server2.close();
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
