@@ -1,5 +1,9 @@
 # Brand-new Debian roots, for the scripts that try the project where a new user or another
 # release is; sourced. Needs root, debootstrap and the package mirror.
+#   debian_root_start NAME RELEASE CACHE
+#                                    for the script NAME: fails unless run as root, installs
+#                                    debootstrap and git if need be, makes the root and
+#                                    removes it as the script ends
 #   debian_root_make RELEASE CACHE   a new root of RELEASE (bookworm, trixie, forky) in a
 #                                    temporary folder, named by $debian_root; the minimal
 #                                    root it starts from and apt's downloads are kept in CACHE
@@ -15,6 +19,16 @@ debian_mirror() {
         sed -n 's/^URIs: *\([^ ]*\).*/\1/p; s/^deb \(\[[^]]*\] \)\?\([^ ]*\) [a-z]* .*/\2/p' |
         grep -v security | head -n 1 || true)
     echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+debian_root_start() {
+    [[ $(id -u) -eq 0 ]] || {
+        echo "$1: run it as root: debootstrap and chroot need that" >&2
+        exit 1
+    }
+    "$(dirname "${BASH_SOURCE[0]}")/need-packages.sh" debootstrap git
+    trap debian_root_remove EXIT
+    debian_root_make "$2" "$3"
 }
 
 debian_root_make() {

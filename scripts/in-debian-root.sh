@@ -9,14 +9,8 @@ project=$(cd "$(dirname "$0")/.." && pwd)
 release=$1
 cache=${2:-/var/cache/tallwick-roots}
 
-[[ $(id -u) -eq 0 ]] || {
-    echo "in-debian-root: run it as root: debootstrap and chroot need that" >&2
-    exit 1
-}
-"$project/scripts/need-packages.sh" debootstrap git
 source "$project/scripts/debian-root.sh"
-trap debian_root_remove EXIT
-debian_root_make "$release" "$cache"
+debian_root_start in-debian-root "$release" "$cache"
 "$project/scripts/copy-work-tree.sh" "$debian_root/root/tallwick"
 debian_root_run bash -c 'cd /root/tallwick && TALLWICK_SKIP_REPRODUCIBLE=1 TALLWICK_SKIP_FUZZ=1 \
     TALLWICK_SKIP_SANITIZE=1 TALLWICK_SKIP_CLANG=1 ./test.sh'

@@ -9,14 +9,8 @@ set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cache=/var/cache/tallwick-roots
 
-[[ $(id -u) -eq 0 ]] || {
-    echo "windows: run it as root: debootstrap and chroot need that" >&2
-    exit 1
-}
-"$project/scripts/need-packages.sh" debootstrap git
 source "$project/scripts/debian-root.sh"
-trap debian_root_remove EXIT
-debian_root_make trixie "$cache"
+debian_root_start windows trixie "$cache"
 debian_root_mount /var/cache/tallwick-windows var/cache/tallwick-windows
 "$project/scripts/copy-work-tree.sh" "$debian_root/root/tallwick"
 rm -rf "$debian_root/root/tallwick/build-windows"
