@@ -8,12 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
-jobs=$(nproc)
-
-# The host's moc, rcc and uic generate the code, so the source must be of the same version.
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-upstream=${version#*:}
-upstream=${upstream%%[-+~]*}
+source "$here/../../scripts/qt-build.sh"
+qt_build_versions
 
 options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -23,51 +19,31 @@ options=(
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DQT_GENERATE_SBOM=OFF
-    # Qt's own copies of these, so that the program needs no DLL besides Qt's and MinGW's.
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
-    # What a Widgets calculator does not use.
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-    -DFEATURE_qmake=OFF -DFEATURE_pkg_config=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
-    -DFEATURE_glib=OFF
+    # Qt's own copies, so that the program needs no DLL besides Qt's and MinGW's.
+    "${qt_bundled_libraries[@]}"
+    "${qt_unused_parts[@]}"
     # OpenGL off needs both: FEATURE_opengl alone leaves the dynamic GL loader on.
     -DFEATURE_opengl=OFF -DINPUT_opengl=no
     # Qt 6.8.2's DirectWrite font database does not compile without Direct2D.
     -DFEATURE_direct2d=ON
 )
 key=$(printf '%s\n' "${options[@]}" | cat - "$here/mingw-w64.cmake" | sha256sum | cut -c1-12)
-prefix=$cache/qt-$upstream-$key
+prefix=$cache/qt-$qt_upstream-$key
 if [[ -e $prefix/.complete ]]; then
     echo "$prefix"
     exit 0
 fi
 
 # A build that was cut short goes on where it stopped.
-work=$cache/qt-$upstream-$key.build
+work=$cache/qt-$qt_upstream-$key.build
 "$here/../../scripts/qt-source.sh" "$work"
 
-echo "building Qt $upstream for Windows in $work (once; it takes about half an hour)" >&2
+echo "building Qt $qt_upstream for Windows in $work (once; it takes about half an hour)" >&2
 start=$SECONDS
-cmake -S "$work/source" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${options[@]}" >"$work/configure.log" 2>&1 || {
-    tail -n 30 "$work/configure.log" >&2
-    exit 1
-}
-cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || {
-    grep -B2 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -n 60 >&2
-    exit 1
-}
-cmake --install "$work/build" >"$work/install.log" 2>&1
-# Qt's licence texts and where its source came from go with the release.
-mkdir -p "$prefix/licenses"
-cp -r "$work/source/LICENSES/." "$prefix/licenses/"
-cp "$work/source/debian/copyright" "$prefix/licenses/debian-copyright"
-echo "qt6-base $version, Debian source package, built with: ${options[*]}" \
-    >"$prefix/licenses/SOURCE"
-echo "Qt $upstream for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
+qt_build "$work" "$prefix" "$here/mingw-w64.cmake" "${options[@]}"
+qt_build_record "$work" "$prefix" \
+    "qt6-base $qt_version, Debian source package, built with: ${options[*]}"
+echo "Qt $qt_upstream for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"
