@@ -8,7 +8,7 @@
 import puppeteer from 'puppeteer-core';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
-import {expect, finish, settle, step, windowShown} from './steps.mjs';
+import {expect, expectCaptionsWhole, finish, settle, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
@@ -66,17 +66,19 @@ const browser = await launch('en-US');
 console.log(`site served at ${url} to ${await browser.version()}`);
 const page = await open(browser, url);
 
-await step('window: 145 × 119 at the top left, the focus in the price box', async () => {
-    const seen = await page.evaluate(() => {
-        const root = document.querySelector('#qt-shadow-container').shadowRoot;
-        const box = root.querySelector('.qt-window').getBoundingClientRect();
-        return [box.x, box.y, box.width, box.height];
+await step('window: 145 × 119 at the top left, every caption whole, the focus in the price box',
+    async () => {
+        const seen = await page.evaluate(() => {
+            const root = document.querySelector('#qt-shadow-container').shadowRoot;
+            const box = root.querySelector('.qt-window').getBoundingClientRect();
+            return [box.x, box.y, box.width, box.height];
+        });
+        expect('window', seen, [0, 0, 145, 119]);
+        await expectCaptionsWhole(page);
+        expect('focus', await focused(page),
+               {role: 'input', name: 'Price', description: 'Enter Price here.'});
+        expect('title', await page.title(), 'Tallwick');
     });
-    expect('window', seen, [0, 0, 145, 119]);
-    expect('focus', await focused(page),
-           {role: 'input', name: 'Price', description: 'Enter Price here.'});
-    expect('title', await page.title(), 'Tallwick');
-});
 
 await step('12 × 100, Calculate, Add: displays and what is spoken', async () => {
     await keys(page, '12', 'Tab', '100', 'Tab', 'Space');

@@ -10,7 +10,7 @@ import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
-import {expect, finish, settle, step, windowShown} from './steps.mjs';
+import {expect, expectCaptionsWhole, finish, settle, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
@@ -179,6 +179,8 @@ await step('window: 145 × 119 at the top left, nothing to scroll, no Enable Scr
             throw new Error('the tree holds an Enable Screen Reader button');
     });
 
+await step('every caption drawn whole', () => expectCaptionsWhole(page));
+
 await step('focus at start: the price box, by its heading and tooltip', async () => {
     expect('focus', await focused(page),
            {role: 'textbox', name: 'Price', description: 'Enter Price here.'});
@@ -326,7 +328,7 @@ await close(german);
 
 for (const ratio of [1.5, 2]) {
     const dense = await launch('en-US', ratio);
-    await step(`sharp at a device pixel ratio of ${ratio}`, async () => {
+    await step(`sharp at a device pixel ratio of ${ratio}, every caption whole`, async () => {
         const page = await open(dense, url2);
         const canvas = await page.evaluate(() => {
             const root = document.querySelector('#qt-shadow-container').shadowRoot;
@@ -336,6 +338,7 @@ for (const ratio of [1.5, 2]) {
         });
         expect('canvas pixels', [canvas.width, canvas.height],
                [Math.round(145 * ratio), Math.round(119 * ratio)]);
+        await expectCaptionsWhole(page);
         if (shots)
             await page.screenshot({path: join(shots, `site-ratio-${ratio}.png`)});
     });
