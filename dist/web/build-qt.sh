@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for WebAssembly from this Debian release's own source package, with
 # Debian's Emscripten and only what Tallwick uses, and installs it into CACHE_DIR/qt-VERSION-KEY,
-# keyed by Qt's version, these options and the Emscripten version; a later run that finds it
-# there builds nothing. Prints that folder on its last line. The source comes from
-# scripts/qt-source.sh. Needs the packages in web_packages (scripts/packages.sh).
+# keyed by Qt's version, these options, its trimming and the Emscripten version; a later run
+# that finds it there builds nothing. Prints that folder on its last line. The source comes
+# from scripts/qt-source.sh. Needs the packages in web_packages (scripts/packages.sh).
 # Usage: dist/web/build-qt.sh CACHE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
-jobs=$(nproc)
-
-# The host's moc, rcc and uic generate the code, so the source must be of the same version.
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-upstream=${version#*:}
-upstream=${upstream%%[-+~]*}
+source "$here/../../scripts/qt-build.sh"
+qt_build_versions
 emscripten=$(dpkg-query -W -f='${Version}' emscripten)
 
 options=(
@@ -27,47 +23,84 @@ options=(
     # One thread: a page may then be served without cross-origin isolation headers.
     -DFEATURE_thread=OFF
     -DFEATURE_optimize_size=ON
-    # Qt's own copies of these, compiled into the program.
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
-    # What a Widgets calculator does not use.
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-    -DFEATURE_qmake=OFF -DFEATURE_pkg_config=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
-    -DFEATURE_glib=OFF
+    # Qt's own copies, compiled into the program.
+    "${qt_bundled_libraries[@]}"
+    "${qt_unused_parts[@]}"
 )
-key=$(printf '%s\n' "${options[@]}" "emscripten $emscripten" | sha256sum | cut -c1-12)
-prefix=$cache/qt-$upstream-$key
+# Whatever a static program cannot reach is left out by the linker anyway; these are the parts
+# that Qt's own code reaches whether a program uses them or not (through styles, style sheets,
+# the event loop's graphics-scene and file-dialog hooks) and the widgets those hold on to.
+# Tallwick keeps labels, line edits, buttons, message boxes, menus (the line edits' context
+# menu), tooltips, drag and drop, the clipboard, accessibility and the Fusion style. The
+# Windows style stays: Qt 6.8.2's style sheet header needs it even with style sheets left out.
+# So do the raster engine's 64-bit and floating-point paths: without them Qt 6.8.2 drew the
+# window with letters missing where a caption is partly covered (Calculate blank, "osts" for
+# Costs; in Chromium and Firefox alike).
+left_out=(
+    style_stylesheet effects graphicsview graphicseffect
+    mainwindow dockwidget toolbar toolbox menubar statusbar sizegrip mdiarea splitter
+    itemviews listview treeview tableview columnview treewidget listwidget tablewidget
+    datawidgetmapper undoview completer fscompleter combobox fontcombobox tabbar tabwidget
+    spinbox datetimeedit calendarwidget keysequenceedit slider dial lcdnumber progressbar
+    scroller radiobutton commandlinkbutton textbrowser splashscreen syntaxhighlighter
+    colordialog filedialog fontdialog progressdialog inputdialog errormessage wizard
+    textodfwriter textmarkdownreader textmarkdownwriter pdf movie picture image_text
+    imageio_text_loading imageformat_bmp imageformat_ppm imageformat_xbm
+    sessionmanager systemtrayicon whatsthis undocommand undostack undogroup
+    standarditemmodel filesystemmodel graphicsframecapture
+    xmlstream xmlstreamreader xmlstreamwriter mimetype mimetype_database settings
+    process processenvironment filesystemwatcher commandlineparser gestures
+    timezone timezone_locale datetimeparser jalalicalendar hijricalendar islamiccivilcalendar
+    sortfilterproxymodel identityproxymodel
+    transposeproxymodel concatenatetablesproxymodel stringlistmodel
+)
+for feature in "${left_out[@]}"; do
+    options+=("-DFEATURE_$feature=OFF")
+done
+
+# Two parts of Qt's bundled data that a visitor would download for nothing: the common style's
+# 199 standard icons (365 kB of PNG; a message box's four are kept) and the monospaced font
+# (120 kB brotli; nothing here asks for a fixed-pitch font). Qt's platform plugin reads its
+# fonts in order and stops at the first one missing, so the monospaced one goes from that list
+# as well as from the resource.
+trim_bundled_data() {
+    local source=$1
+    python3 - "$source/src/widgets/CMakeLists.txt" <<'PYTHON'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding='utf-8').read()
+start = text.index('set(qstyle_resource_files\n')
+end = text.index(')', start)
+kept = [line for line in text[start:end].splitlines()[1:]
+        if re.search(r'/(information|warning|critical|question)-\d+\.png"', line)]
+text = text[:start] + 'set(qstyle_resource_files\n' + '\n'.join(kept) + '\n' + text[end:]
+open(path, 'w', encoding='utf-8').write(text)
+PYTHON
+    sed -i '/DejaVuSansMono\.ttf/d' "$source/src/plugins/platforms/wasm/CMakeLists.txt" \
+        "$source/src/plugins/platforms/wasm/qwasmfontdatabase.cpp"
+}
+
+key=$(printf '%s\n' "${options[@]}" "emscripten $emscripten" "$(declare -f trim_bundled_data)" |
+    sha256sum | cut -c1-12)
+prefix=$cache/qt-$qt_upstream-$key
 if [[ -e $prefix/.complete ]]; then
     echo "$prefix"
     exit 0
 fi
 
 # A build that was cut short goes on where it stopped.
-work=$cache/qt-$upstream-$key.build
+work=$cache/qt-$qt_upstream-$key.build
 "$here/../../scripts/qt-source.sh" "$work"
+[[ -e $work/source/.trimmed ]] || { trim_bundled_data "$work/source" && touch "$work/source/.trimmed"; }
 source "$here/emsdk.sh" "$work/emsdk"
 
-echo "building Qt $upstream for WebAssembly in $work (once; it takes about a quarter of an hour)" >&2
+echo "building Qt $qt_upstream for WebAssembly in $work (once; it takes about 8 minutes)" >&2
 start=$SECONDS
-cmake -S "$work/source" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 || {
-    tail -n 30 "$work/configure.log" >&2
-    exit 1
-}
-cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || {
-    grep -B2 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -n 60 >&2
-    exit 1
-}
-cmake --install "$work/build" >"$work/install.log" 2>&1
-# Qt's licence texts and where its source came from go with the site.
-mkdir -p "$prefix/licenses"
-cp -r "$work/source/LICENSES/." "$prefix/licenses/"
-cp "$work/source/debian/copyright" "$prefix/licenses/debian-copyright"
-echo "qt6-base $version, Debian source package, built with Emscripten $emscripten and: ${options[*]}" \
-    >"$prefix/licenses/SOURCE"
+qt_build "$work" "$prefix" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    "${options[@]}"
+qt_build_record "$work" "$prefix" "qt6-base $qt_version, Debian source package, without the \
+common style's icons other than a message box's and without DejaVu Sans Mono, built with \
+Emscripten $emscripten and: ${options[*]}"
 # The style sheet Qt's platform puts into the page, whose hash the page's
 # Content-Security-Policy names (dist/web/make-site.sh).
 mkdir -p "$prefix/web"
@@ -77,7 +110,7 @@ source = open(sys.argv[1], encoding='utf-8').read()
 start = source.index('R"css(') + len('R"css(')
 open(sys.argv[2], 'w', encoding='utf-8').write(source[start:source.index(')css"', start)])
 PYTHON
-echo "Qt $upstream for WebAssembly built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
+echo "Qt $qt_upstream for WebAssembly built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"
