@@ -1,7 +1,8 @@
 'use strict';
-// Starts Tallwick in the page, and keeps a copy of the site for opening it again offline.
+// Starts Tallwick in the page as soon as the page is read (this script is deferred), without
+// waiting for its icons, and keeps a copy of the site for opening it again offline.
 
-window.addEventListener('load', async () => {
+(async () => {
     const screen = document.getElementById('screen');
     const status = document.getElementById('status');
     status.textContent = 'Loading Tallwick…';
@@ -21,4 +22,4 @@ window.addEventListener('load', async () => {
     }
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('sw.js').catch(() => {});
-});
+})();
