@@ -12,10 +12,10 @@
 #      brand-new Debian 13 root, its tests run under Wine, and the installer and the zip
 #      checked under Wine (scripts/windows.sh). The first run builds Qt for Windows, about half
 #      an hour; later runs take it from /var/cache/tallwick-windows;
-#   8. with TALLWICK_WEB=1 (it needs root), the browser's site made in a brand-new Debian 13
-#      root, its tests run under Node.js and the site checked in headless Chromium
-#      (scripts/web.sh). The first run builds Qt for WebAssembly, about a quarter of an hour;
-#      later runs take it from /var/cache/tallwick-web.
+#   8. with TALLWICK_WEB=1 (CI sets it; it needs root), the browser's site made in a
+#      brand-new Debian 13 root, its tests run under Node.js and the site checked in headless
+#      Chromium and Firefox ESR (scripts/web.sh). The first run builds Qt for WebAssembly,
+#      about 8 minutes; later runs take it from /var/cache/tallwick-web.
 # A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
 # TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
 # says so.
