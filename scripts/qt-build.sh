@@ -24,6 +24,31 @@ qt_build_versions() {
     qt_upstream=${qt_upstream%%[-+~]*}
 }
 
+# qt_build_begin CACHE KEY: sets qt_prefix, the folder Qt is installed into
+# (CACHE/qt-VERSION-KEY), and qt_work, where it is built. A Qt already finished there is
+# printed and the script ends; else Qt's source is fetched into qt_work, where a build that
+# was cut short goes on where it stopped.
+qt_build_begin() {
+    qt_prefix=$1/qt-$qt_upstream-$2
+    qt_work=$qt_prefix.build
+    if [[ -e $qt_prefix/.complete ]]; then
+        echo "$qt_prefix"
+        exit 0
+    fi
+    qt_build_start=$SECONDS
+    "$(dirname "${BASH_SOURCE[0]}")/qt-source.sh" "$qt_work"
+}
+
+# qt_build_finish PLATFORM: marks the installed Qt finished, removes what building it took,
+# and prints how long that was and, last, the folder.
+qt_build_finish() {
+    local took=$((SECONDS - qt_build_start))
+    echo "Qt $qt_upstream for $1 built in $((took / 60)) min $((took % 60)) s" >&2
+    touch "$qt_prefix/.complete"
+    rm -rf "$qt_work"
+    echo "$qt_prefix"
+}
+
 # qt_build WORK PREFIX TOOLCHAIN OPTION...: configures Qt's source in WORK/source with the
 # toolchain file and the options, builds it in WORK/build and installs it into PREFIX, with a
 # log of each step in WORK; on failure shows the log's telling lines and fails.

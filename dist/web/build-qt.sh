@@ -82,35 +82,26 @@ PYTHON
 
 key=$(printf '%s\n' "${options[@]}" "emscripten $emscripten" "$(declare -f trim_bundled_data)" |
     sha256sum | cut -c1-12)
-prefix=$cache/qt-$qt_upstream-$key
-if [[ -e $prefix/.complete ]]; then
-    echo "$prefix"
-    exit 0
-fi
+qt_build_begin "$cache" "$key"
+[[ -e $qt_work/source/.trimmed ]] || {
+    trim_bundled_data "$qt_work/source" && touch "$qt_work/source/.trimmed"
+}
+source "$here/emsdk.sh" "$qt_work/emsdk"
 
-# A build that was cut short goes on where it stopped.
-work=$cache/qt-$qt_upstream-$key.build
-"$here/../../scripts/qt-source.sh" "$work"
-[[ -e $work/source/.trimmed ]] || { trim_bundled_data "$work/source" && touch "$work/source/.trimmed"; }
-source "$here/emsdk.sh" "$work/emsdk"
-
-echo "building Qt $qt_upstream for WebAssembly in $work (once; it takes about 8 minutes)" >&2
-start=$SECONDS
-qt_build "$work" "$prefix" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+echo "building Qt $qt_upstream for WebAssembly in $qt_work (once; it takes about 8 minutes)" >&2
+qt_build "$qt_work" "$qt_prefix" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     "${options[@]}"
-qt_build_record "$work" "$prefix" "qt6-base $qt_version, Debian source package, without the \
-common style's icons other than a message box's and without DejaVu Sans Mono, built with \
+qt_build_record "$qt_work" "$qt_prefix" "qt6-base $qt_version, Debian source package, without \
+the common style's icons other than a message box's and without DejaVu Sans Mono, built with \
 Emscripten $emscripten and: ${options[*]}"
 # The style sheet Qt's platform puts into the page, whose hash the page's
 # Content-Security-Policy names (dist/web/make-site.sh).
-mkdir -p "$prefix/web"
-python3 - "$work/source/src/plugins/platforms/wasm/qwasmcssstyle.cpp" "$prefix/web/screen-style.css" <<'PYTHON'
+mkdir -p "$qt_prefix/web"
+python3 - "$qt_work/source/src/plugins/platforms/wasm/qwasmcssstyle.cpp" \
+    "$qt_prefix/web/screen-style.css" <<'PYTHON'
 import sys
 source = open(sys.argv[1], encoding='utf-8').read()
 start = source.index('R"css(') + len('R"css(')
 open(sys.argv[2], 'w', encoding='utf-8').write(source[start:source.index(')css"', start)])
 PYTHON
-echo "Qt $qt_upstream for WebAssembly built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+qt_build_finish WebAssembly

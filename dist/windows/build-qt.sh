@@ -28,22 +28,10 @@ options=(
     -DFEATURE_direct2d=ON
 )
 key=$(printf '%s\n' "${options[@]}" | cat - "$here/mingw-w64.cmake" | sha256sum | cut -c1-12)
-prefix=$cache/qt-$qt_upstream-$key
-if [[ -e $prefix/.complete ]]; then
-    echo "$prefix"
-    exit 0
-fi
+qt_build_begin "$cache" "$key"
 
-# A build that was cut short goes on where it stopped.
-work=$cache/qt-$qt_upstream-$key.build
-"$here/../../scripts/qt-source.sh" "$work"
-
-echo "building Qt $qt_upstream for Windows in $work (once; it takes about half an hour)" >&2
-start=$SECONDS
-qt_build "$work" "$prefix" "$here/mingw-w64.cmake" "${options[@]}"
-qt_build_record "$work" "$prefix" \
+echo "building Qt $qt_upstream for Windows in $qt_work (once; it takes about half an hour)" >&2
+qt_build "$qt_work" "$qt_prefix" "$here/mingw-w64.cmake" "${options[@]}"
+qt_build_record "$qt_work" "$qt_prefix" \
     "qt6-base $qt_version, Debian source package, built with: ${options[*]}"
-echo "Qt $qt_upstream for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s" >&2
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+qt_build_finish Windows
