@@ -3,7 +3,6 @@
 #include "DesktopSession.h"
 #include "FontWarmUp.h"
 #include "FormIngot.h"
-#include "ShowWindow.h"
 
 #include <QApplication>
 
@@ -17,6 +16,6 @@ int main(int argc, char *argv[])
     setApplicationIdentity();
     fonts.finish();
     FormIngot window;
-    showWindow(window);
+    window.show();
     return QApplication::exec();
 }

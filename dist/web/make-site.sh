@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# Makes the browser's site from the program built for WebAssembly: one folder of static files
-# (the page, its script and style, the program, Qt's loader, the web app manifest, the service
-# worker that keeps the site for offline use, the icons and the licences), each compressible
-# file also as FILE.br for a server that sends brotli, and a zip of the folder named with the
-# version. Every file time is the last commit's, so the same commit gives the same bytes.
-# PROGRAM is the program's name, tallwick unless the site is for another program built the same
-# way (the benchmark's empty window).
-# Usage: dist/web/make-site.sh PROGRAM_BUILD_DIR QT_PREFIX OUT_DIR [PROGRAM]
+# Makes the browser's site: one folder of static files (the page with the window written from
+# the control table, its script and style, the cost sheet's module, the web app manifest, the
+# service worker that keeps the site for offline use, the icons and the licences), each
+# compressible file also as FILE.br for a server that sends brotli, and a zip of the folder
+# named with the version. Every file time is the last commit's, so the same commit gives the
+# same bytes. WEB_BUILD_DIR is the build's dist/web folder (tallwick.js, tallwick.wasm,
+# window.html, window.css).
+# Usage: dist/web/make-site.sh WEB_BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(cd "$here/../.." && pwd)
-build=$1 qt=$2 out=$3 program=${4:-tallwick}
+build=$1 qt=$2 out=$3
 version=$(sed -n 's/^project(Tallwick VERSION \([0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 site=$out/site
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses/Qt"
-cp "$build/$program.js" "$build/$program.wasm" "$build/qtloader.js" "$site/"
-cp "$here/site/page.css" "$here/site/page.js" "$site/"
+cp "$build/tallwick.js" "$build/tallwick.wasm" "$here/site/page.js" "$site/"
+cat "$here/site/page.css" "$build/window.css" >"$site/page.css"
+cp "$here/site/information.svg" "$site/icons/"
 for size in 32 64 192 512; do
     cp "$project/icons/tallwick-$size.png" "$site/icons/"
 done
@@ -27,22 +28,26 @@ cp -r "$qt/licenses/." "$site/licenses/Qt/"
 cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 cat >"$site/licenses/README.txt" <<README
 Tallwick $version for the browser carries, compiled into tallwick.wasm and tallwick.js:
-- Qt's base module (qtbase), built from Debian's source package; its licences and Debian's
+- Qt's core module (qtbase), built from Debian's source package; its licences and Debian's
   copyright file are in Qt/, where SOURCE names the exact package and options;
 - the runtime of Emscripten ($(dpkg-query -W -f='${Version}' emscripten)), Debian's package;
   its copyright file is emscripten.txt.
 Their sources: apt-get source qt6-base emscripten (Debian 13).
 README
 
-# Nothing but the site's own files runs or is loaded: no inline script, nothing from another
-# origin, WebAssembly compiled from the site's own file. Qt's platform puts one style sheet into
-# the page, named by its hash.
-style_hash=$(openssl dgst -sha256 -binary "$qt/web/screen-style.css" | base64)
-csp="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'sha256-$style_hash';"
-csp+=" img-src 'self' data: blob:; font-src 'self' data: blob:; connect-src 'self';"
-csp+=" manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'"
-sed -e "s|@CSP@|$csp|" -e "s|@VERSION@|$version|" -e "s|@PROGRAM@|$program|g" \
-    "$here/site/index.html.in" >"$site/index.html"
+# Nothing but the site's own files runs or is loaded: no inline script or style, nothing from
+# another origin, WebAssembly compiled from the site's own file.
+csp="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self';"
+csp+=" connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none';"
+csp+=" form-action 'none'"
+python3 - "$here/site/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" <<'PYTHON'
+import sys
+page, window, out, csp, version = sys.argv[1:]
+text = open(page, encoding='utf-8').read()
+text = text.replace('@CSP@', csp).replace('@VERSION@', version)
+text = text.replace('@WINDOW@\n', open(window, encoding='utf-8').read())
+open(out, 'w', encoding='utf-8').write(text)
+PYTHON
 sed -e "s|@VERSION@|$version|" "$here/site/manifest.webmanifest.in" >"$site/manifest.webmanifest"
 
 # The service worker keeps every file of the site; its cache is named by their contents.
@@ -54,12 +59,11 @@ sed -e "s|@VERSION@|$version|" -e "s|@DIGEST@|$digest|" -e "s|@FILES@|$list|" \
     "$here/site/sw.js.in" >"$site/sw.js"
 
 # A server that sends brotli sends these; the rest are already compressed (PNG) or small.
-(cd "$site" && for file in index.html *.js *.css *.wasm manifest.webmanifest; do
+(cd "$site" && for file in index.html *.js *.css *.wasm manifest.webmanifest icons/*.svg; do
     brotli -q 11 -f -k "$file"
 done)
 
 find "$site" -exec touch -h -d "@$epoch" {} +
-[[ $program == tallwick ]] || exit 0
 rm -f "$out"/Tallwick-*-web.zip
 python3 - "$site" "$out/Tallwick-$version-web.zip" "Tallwick-$version-web" "$epoch" <<'PYTHON'
 import os, sys, time, zipfile

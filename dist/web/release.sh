@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes Tallwick's site for the browser on Debian 13 and tests it: Qt for WebAssembly from
-# Debian's source (built once, then taken from /var/cache/tallwick-web), the program and its
-# tests built with Debian's Emscripten, the tests run under Node.js, the site made twice to the
-# same bytes, and the site checked in headless Chromium and Firefox ESR. Installs the Debian
-# packages it needs. The site lands in build-web/site, its zip beside it.
+# Makes Tallwick's site for the browser on Debian 13 and tests it: Qt Core for WebAssembly from
+# Debian's source (built once, then taken from /var/cache/tallwick-web), the cost sheet's
+# module, the page's window and the tests built with Debian's Emscripten, the tests run under
+# Node.js, the site made twice to the same bytes, and the site checked in headless Chromium
+# (a desktop, phones and a tablet) and Firefox ESR. Installs the Debian packages it needs.
+# The site lands in build-web/site, its zip beside it.
 # Usage: dist/web/release.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,17 +18,17 @@ build=$project/build-web
 mkdir -p "$build"
 source dist/web/emsdk.sh "$build/emsdk"
 
-# configure FOLDER [CMAKE_OPTION...]: the program for the browser, built against that Qt.
+# configure FOLDER [CMAKE_OPTION...]: the browser's build against that Qt.
 configure() {
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
-        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DTALLWICK_WERROR=ON "${@:2}" >"$1.configure.log" || {
+        -DTALLWICK_WERROR=ON "${@:2}" >"$1.configure.log" || {
         tail -n 20 "$1.configure.log" >&2
         return 1
     }
 }
 
-echo "== the program and its tests for the browser, against $qt"
+echo "== the cost sheet's module, the page's window and the tests, against $qt"
 configure "$build/program" -DBUILD_TESTING=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="node;$project/dist/web/run-test.cjs"
 cmake --build "$build/program"
@@ -36,12 +37,13 @@ echo "== the tests, under Node.js"
 ctest --test-dir "$build/program" --output-on-failure --timeout 300
 
 echo "== the site"
-dist/web/make-site.sh "$build/program/app" "$qt" "$build"
+dist/web/make-site.sh "$build/program/dist/web" "$qt" "$build"
+ls -l "$build/site" | awk 'NR > 1 { print "  " $5, $9 }'
 
 echo "== the same commit built again in another folder: the same bytes"
 configure "$build/again" -DBUILD_TESTING=OFF
-cmake --build "$build/again" --target tallwick >/dev/null
-dist/web/make-site.sh "$build/again/app" "$qt" "$build/again"
+cmake --build "$build/again" >/dev/null
+dist/web/make-site.sh "$build/again/dist/web" "$qt" "$build/again"
 zip=$(basename "$(echo "$build"/Tallwick-*-web.zip)")
 cmp "$build/$zip" "$build/again/$zip"
 echo "$zip: $(sha256sum <"$build/$zip" | cut -c1-16), both times"

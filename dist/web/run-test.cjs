@@ -1,7 +1,7 @@
 // Runs a test built for WebAssembly under Node.js, as CTest's emulator
-// (CMAKE_CROSSCOMPILING_EMULATOR): Qt links every program as a module that a page starts, and
-// a page learns no exit status, so this starts the module with the test's arguments and takes
-// the status from the test's closing "Totals:" line.
+// (CMAKE_CROSSCOMPILING_EMULATOR): each test is built as a module (tests/CMakeLists.txt),
+// which this starts with the test's arguments, taking the status from the test's closing
+// "Totals:" line.
 // Usage: node run-test.cjs TEST.js [ARG...]
 'use strict';
 const path = require('node:path');
@@ -26,10 +26,8 @@ const finish = () => {
 // Qt takes the system's locale from the browser's languages; Node.js 20 has no navigator.
 globalThis.navigator ??= {language: 'en-US', languages: ['en-US']};
 
-// As Qt's own loader does: the module is made without running main(), which is then called.
-const start = typeof factory === 'function' ? factory : factory[`${name}_entry`];
-start({noInitialRun: true, print, printErr: line => console.error(line), onExit: finish,
-       quit: finish})
+factory({noInitialRun: true, print, printErr: line => console.error(line), onExit: finish,
+         quit: finish})
     .then(instance => {
         instance.callMain(args);
         setImmediate(finish);

@@ -1,29 +1,34 @@
-// Tallwick's site as a visitor meets it, in Debian's Chromium with a brand-new profile, served
-// from 127.0.0.1: the page and its window, a session typed at the keyboard, the Error and About
-// boxes, bad input refused with the totals kept, a German browser, sharpness on dense screens,
-// what makes it an installable app, and the page opened again with the server gone. Everything
-// is read as a screen reader reads it, from the browser's accessibility tree. Prints a line a
-// step and closes with "N passed, N failed".
+// Tallwick's site as its visitors meet it, in Debian's Chromium with brand-new profiles, served
+// from 127.0.0.1: the window drawn and typed into before the cost sheet's code has arrived,
+// with presses that wait for it; a session at the keyboard, the Error and About boxes, bad input
+// refused with the totals kept; what a screen reader gets from the browser's accessibility
+// tree, where it lies; phones and a tablet in Chromium's mobile emulation (touch, taps, typing
+// as an on-screen keyboard types, rotation, the keyboard taking half the screen); dark mode and
+// forced colours; a German browser; installability and the page opened offline. Prints a line
+// a step and closes with "N passed, N failed".
 // Usage: node check-site.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 import puppeteer from 'puppeteer-core';
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
-import {expect, expectCaptionsWhole, finish, settle, step, windowShown} from './steps.mjs';
+import {boxes, controlRects, expect, expectAtLeast, expectBoxes, expectCaptionsWhole,
+        expectLaidOut, finish, layout, messageBox, settle, spoken, step,
+        windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const shot = (page, name) => shots && page.screenshot({path: join(shots, `${name}.png`)});
 
-async function launch(language, deviceScaleFactor = 1) {
+async function launch(language = 'en-US') {
     const profile = await mkdtemp(join(tmpdir(), 'tallwick-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: chromium, headless: true, userDataDir: profile,
         args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`,
-               '--no-first-run'],
+               '--no-first-run', '--disable-background-networking', '--disable-component-update'],
         env: {...process.env, LANGUAGE: language.replace('-', '_')},
-        defaultViewport: {width: 480, height: 360, deviceScaleFactor},
+        defaultViewport: {width: 480, height: 360},
     });
     browser.profile = profile;
     return browser;
@@ -34,268 +39,297 @@ async function close(browser) {
     await rm(browser.profile, {recursive: true, force: true});
 }
 
-// Opens the page and waits until the window has drawn itself and has the keyboard's focus.
-async function open(browser, url) {
-    const page = await browser.newPage();
-    page.violations = [];
-    page.messages = [];
-    page.on('console', message => page.messages.push(message.text()));
+// Opens the page in a context of its own, watching for policy violations and script errors;
+// HOLD_CODE keeps the cost sheet's code from arriving until page.release() is called.
+async function open(browser, url, {viewport, holdCode = false, ownContext = true} = {}) {
+    const context = ownContext ? await browser.createBrowserContext() : browser.defaultBrowserContext();
+    const page = await context.newPage();
+    if (viewport)
+        await page.setViewport(viewport);
+    page.problems = [];
+    page.on('pageerror', error => page.problems.push(`script error: ${error.message}`));
+    page.on('console', message => {
+        if (message.text().startsWith('CSP violation'))
+            page.problems.push(message.text());
+    });
     await page.evaluateOnNewDocument(() => {
         document.addEventListener('securitypolicyviolation',
             event => console.log(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`));
     });
-    page.on('console', message => {
-        if (message.text().startsWith('CSP violation'))
-            page.violations.push(message.text());
-    });
-    await page.goto(url, {waitUntil: 'load'});
+    if (holdCode) {
+        const held = [];
+        await page.setRequestInterception(true);
+        page.on('request', request => request.url().endsWith('.wasm') ? held.push(request)
+                                                                        : request.continue());
+        page.release = () => held.splice(0).forEach(request => request.continue());
+    }
+    await page.goto(url, {waitUntil: holdCode ? 'domcontentloaded' : 'load'});
     await windowShown(page);
     page.cdp = await page.createCDPSession();
     await page.cdp.send('Accessibility.enable');
-    await settle(page);
+    await page.cdp.send('DOM.enable');
     return page;
 }
 
-// The accessibility tree as a screen reader gets it, each node as role, name, value,
-// description, focus and live region.
-async function tree(page) {
+// A control as a screen reader gets it from the browser's accessibility tree: role, name,
+// value, description, whether it has the focus, and the box the tree gives it.
+async function accessible(page, id) {
+    const {root} = await page.cdp.send('DOM.getDocument', {depth: 0});
+    const {nodeId} = await page.cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: `#${id}`});
+    const {node} = await page.cdp.send('DOM.describeNode', {nodeId});
+    const {nodes} = await page.cdp.send('Accessibility.getPartialAXTree',
+        {backendNodeId: node.backendNodeId, fetchRelatives: false});
+    const ax = nodes.find(n => n.backendDOMNodeId === node.backendNodeId);
+    const {model} = await page.cdp.send('DOM.getBoxModel', {backendNodeId: node.backendNodeId});
+    const [x, y] = model.border;
+    const property = name => ax.properties?.find(p => p.name === name)?.value?.value;
+    return {role: ax.role?.value, name: ax.name?.value ?? '', value: ax.value?.value ?? '',
+            description: ax.description?.value ?? '', focused: property('focused') === true,
+            box: [x, y, model.width, model.height]};
+}
+
+// Every node of the accessibility tree that is not ignored: role and name.
+async function treeRoles(page) {
     const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
-    const byId = new Map(nodes.map(node => [node.nodeId, node]));
-    // What a node's subtree says, as a screen reader reads a live region's new content.
-    const text = node => node.role?.value === 'StaticText' ? node.name?.value ?? ''
-        : (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).map(text).join('');
-    return nodes.filter(node => !node.ignored).map(node => {
-        const property = name => node.properties?.find(p => p.name === name)?.value?.value;
-        return {role: node.role?.value, name: node.name?.value ?? '',
-                value: node.value?.value ?? '', description: node.description?.value ?? '',
-                focused: property('focused') === true, live: property('live') ?? '',
-                text: text(node)};
-    });
+    return nodes.filter(node => !node.ignored)
+        .map(node => ({role: node.role?.value, name: node.name?.value ?? ''}));
 }
 
-async function focused(page) {
-    const found = (await tree(page)).filter(node => node.focused && node.role !== 'RootWebArea');
-    if (found.length !== 1)
-        throw new Error(`${found.length} nodes have the focus`);
-    const {role, name, description} = found[0];
-    return {role, name, description};
-}
-
-// The value of the box a heading names, from the page's list of the window's controls.
-async function box(page, heading) {
-    const found = (await tree(page)).filter(node => node.role === 'textbox' && node.name === heading
-                                                     && !node.focused);
-    if (found.length !== 1)
-        throw new Error(`${found.length} text boxes named ${heading}`);
-    return found[0].value;
-}
-
-// What the live region of that politeness holds, to be spoken.
-async function spoken(page, live) {
-    return (await tree(page)).filter(node => node.live === live && node.role === 'generic')
-        .map(node => node.text).filter(Boolean).join(' / ');
-}
-
-// Each press is typed text, a key's name (Tab, Space, Enter) or a chord (Control+A).
+// Each press is typed text or a key's name (Tab, Space, Enter, Backspace) or Control+A.
 async function keys(page, ...presses) {
     for (const press of presses) {
-        if (press.includes('+') && press.length > 1) {
-            const [modifier, key] = press.split('+');
-            await page.keyboard.down(modifier);
-            await page.keyboard.press(`Key${key}`);
-            await page.keyboard.up(modifier);
-        } else if (press.length === 1 || !/^[A-Z]/.test(press)) {
-            await page.keyboard.type(press, {delay: 20});
-        } else {
+        if (press === 'Control+A') {
+            await page.keyboard.down('Control');
+            await page.keyboard.press('KeyA');
+            await page.keyboard.up('Control');
+        } else if (press === 'Shift+Tab') {
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('Tab');
+            await page.keyboard.up('Shift');
+        } else if (/^[A-Z][a-z]+$/.test(press)) {
             await page.keyboard.press(press);
+        } else {
+            await page.keyboard.type(press, {delay: 10});
         }
-        await settle(page);
     }
+    await settle(page);
 }
 
-// Back to the price box from anywhere in the window: Shift+Tab stops there after About.
-async function toPrice(page) {
-    for (let i = 0; i < 9 && (await focused(page)).name !== 'Price'; i++)
-        await keys(page, 'Tab');
-}
+const focusedId = page => page.evaluate(() => document.activeElement?.id);
 
-async function displays(page) {
-    return {price: await box(page, 'Price'), amount: await box(page, 'Amount of Ingots'),
-            cost: await box(page, 'Costs'), total: await box(page, 'Total Costs')};
-}
-
-// Presses Calculate with the boxes as they are; returns the Error box's words, or null.
-async function calculate(page) {
-    await toPrice(page);
-    await keys(page, 'Tab', 'Tab', 'Space');
-    const now = await focused(page);
-    if (now.name !== 'OK')
-        return null;
-    const words = {focus: now, said: await spoken(page, 'assertive')};
-    await keys(page, 'Enter');
-    return words;
+// Types into a box as it stands after emptying it.
+async function retypeBox(page, id, text) {
+    await page.focus(`#${id}`);
+    await keys(page, 'Control+A', 'Backspace');
+    if (text)
+        await keys(page, text);
 }
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 console.log(`site served at ${url}`);
+const browser = await launch();
 
-const browser = await launch('en-US');
-const page = await open(browser, url);
-
-await step('page: title, icon, manifest, version, nothing blocked by its security policy',
+await step('before the code: the window drawn and typed into, presses waiting in order',
     async () => {
-        expect('title', await page.title(), 'Tallwick');
-        const head = await page.evaluate(() => ({
-            icon: document.querySelector('link[rel=icon]')?.getAttribute('href'),
-            manifest: document.querySelector('link[rel=manifest]')?.getAttribute('href'),
-            version: document.querySelector('meta[name=version]')?.content,
-            policy: document.querySelector('meta[http-equiv=Content-Security-Policy]')?.content,
-        }));
-        expect('icon', head.icon, 'icons/tallwick-32.png');
-        expect('manifest', head.manifest, 'manifest.webmanifest');
-        if (!/^\d+\.\d+/.test(head.version ?? ''))
-            throw new Error(`no version in the page: ${head.version}`);
-        if (!head.policy?.includes("script-src 'self' 'wasm-unsafe-eval';"))
-            throw new Error(`no strict script policy: ${head.policy}`);
-        expect('policy violations', page.violations, []);
+        const page = await open(browser, url, {holdCode: true});
+        await expectLaidOut(page);
+        await expectCaptionsWhole(page);
+        await keys(page, '12', 'Tab', '100');
+        await page.click('#Berechnen');
+        await page.click('#add');
+        await page.click('#add');
+        // Typed after a press that waits: typed again onto what the press leaves.
+        await page.focus('#GPIngot');
+        await keys(page, '7');
+        await settle(page, 300);
+        expect('while the code is held', await boxes(page),
+               {GPIngot: '127', AnzIngots: '100', KostenAusgabe: '0 GP', gkosten: '0'});
+        await shot(page, 'before-code');
+        page.release();
+        await expectBoxes(page, {GPIngot: '7', AnzIngots: '', KostenAusgabe: '1200 GP',
+                                 gkosten: '2400'}, 'once the code is there');
+        expect('problems', page.problems, []);
+        await page.browserContext().close();
     });
 
-await step('window: 145 × 119 at the top left, nothing to scroll, no Enable Screen Reader button',
+await step('a press waiting for the code waits for an open box too, then shows its own',
     async () => {
-        const seen = await page.evaluate(() => {
-            const root = document.querySelector('#qt-shadow-container').shadowRoot;
-            const box = root.querySelector('.qt-window').getBoundingClientRect();
-            const buttons = [...root.querySelectorAll('button')].filter(b => !b.hidden);
-            const scroller = document.scrollingElement;
-            return {x: box.x, y: box.y, width: box.width, height: box.height,
-                    scrolls: innerWidth !== scroller.clientWidth
-                             || innerHeight !== scroller.clientHeight,
-                    buttons: buttons.map(b => b.textContent)};
-        });
-        expect('window', seen, {x: 0, y: 0, width: 145, height: 119, scrolls: false, buttons: []});
-        const names = (await tree(page)).map(node => node.name);
-        if (names.some(name => /Enable Screen Reader/.test(name)))
-            throw new Error('the tree holds an Enable Screen Reader button');
+        const page = await open(browser, url, {holdCode: true});
+        await page.click('#Berechnen');
+        await page.click('#About'); // About needs no code
+        expect('at once', (await messageBox(page))?.title, 'Version 1.1');
+        page.release();
+        await settle(page, 1000);
+        expect('About still', (await messageBox(page))?.title, 'Version 1.1');
+        await keys(page, 'Enter');
+        await page.waitForFunction(() => document.getElementById('message').open);
+        expect('then', (await messageBox(page))?.prompt, 'Please enter Price and Amount of Ingots.');
+        await keys(page, 'Enter');
+        expect('after', await messageBox(page), null);
+        await page.browserContext().close();
     });
 
-await step('every caption drawn whole', () => expectCaptionsWhole(page));
+// The browser's own profile, where a site can be installed.
+const page = await open(browser, url, {ownContext: false});
 
-await step('focus at start: the price box, by its heading and tooltip', async () => {
-    expect('focus', await focused(page),
-           {role: 'textbox', name: 'Price', description: 'Enter Price here.'});
-});
-
-await step('every control in the tree: boxes by their headings with values, buttons', async () => {
-    const nodes = await tree(page);
-    for (const [role, name, value] of [['textbox', 'Amount of Ingots', ''],
-                                       ['textbox', 'Costs', '0 GP'],
-                                       ['textbox', 'Total Costs', '0'],
-                                       ['button', 'Calculate'], ['button', 'Add'],
-                                       ['button', 'Reset'], ['button', 'About']]) {
-        const found = nodes.filter(node => node.role === role && node.name === name && !node.focused);
-        if (found.length !== 1 || (value !== undefined && found[0].value !== value))
-            throw new Error(`${role} ${name}: ${JSON.stringify(found)}`);
+await step('page: title, icons, manifest, version, strict security policy obeyed', async () => {
+    expect('title', await page.title(), 'Tallwick');
+    const head = await page.evaluate(() => ({
+        icon: document.querySelector('link[rel=icon]')?.getAttribute('href'),
+        manifest: document.querySelector('link[rel=manifest]')?.getAttribute('href'),
+        version: document.querySelector('meta[name=version]')?.content,
+        policy: document.querySelector('meta[http-equiv=Content-Security-Policy]')?.content,
+    }));
+    expect('icon', head.icon, 'icons/tallwick-32.png');
+    expect('manifest', head.manifest, 'manifest.webmanifest');
+    if (!/^\d+\.\d+/.test(head.version ?? ''))
+        throw new Error(`no version in the page: ${head.version}`);
+    for (const part of ["script-src 'self' 'wasm-unsafe-eval';", "style-src 'self';"]) {
+        if (!head.policy?.includes(part))
+            throw new Error(`the policy lacks ${part}: ${head.policy}`);
     }
+    expect('problems', page.problems, []);
 });
 
-await step('Tab and Shift+Tab: the window\'s order, told as the focus moves', async () => {
+await step('a desktop browser: the window at its own size at the top left, nothing to scroll',
+    async () => {
+        const seen = await layout(page);
+        expect('window', seen.window, {x: 4, y: 4, width: 145, height: 121});
+        expect('scrolls', await page.evaluate(() =>
+            document.scrollingElement.scrollHeight > innerHeight
+            || document.scrollingElement.scrollWidth > innerWidth), false);
+        await expectLaidOut(page);
+        await expectCaptionsWhole(page);
+        await shot(page, 'desktop-ratio-1');
+    });
+
+await step('one tree of the controls themselves: names, values, tooltips, where they lie',
+    async () => {
+        const wanted = {
+            GPIngot: ['textbox', 'Price', '', 'Enter Price here.'],
+            AnzIngots: ['textbox', 'Amount of Ingots', '', 'Enter Amount of Ingots here.'],
+            KostenAusgabe: ['textbox', 'Costs', '0 GP', 'Displays the current Costs.'],
+            gkosten: ['textbox', 'Total Costs', '0', 'Displays the Total Costs'],
+            Berechnen: ['button', 'Calculate', '', 'Calculate Price with Amount of Ingots'],
+            add: ['button', 'Add', '', 'Add Costs to Total Costs'],
+            clear: ['button', 'Reset', '', 'Resets all Datafields'],
+            About: ['button', 'About', '', 'Displays Information about the Program'],
+        };
+        const {scale, window} = await layout(page);
+        for (const [id, [role, name, value, description]] of Object.entries(wanted)) {
+            const seen = await accessible(page, id);
+            expect(id, [seen.role, seen.name, seen.value, seen.description],
+                   [role, name, value, description]);
+            const [x, y, width, height] = controlRects[id];
+            const want = [window.x + x * scale, window.y + y * scale, width * scale, height * scale];
+            if (seen.box.some((v, i) => Math.abs(v - want[i]) > 2))
+                throw new Error(`${id} lies at ${seen.box.map(Math.round)}, drawn at ${want.map(Math.round)}`);
+        }
+        const roles = (await treeRoles(page)).map(node => node.role);
+        expect('text boxes and buttons in the tree', [roles.filter(r => r === 'textbox').length,
+               roles.filter(r => r === 'button').length], [4, 4]);
+        expect('focus at start', (await accessible(page, 'GPIngot')).focused, true);
+    });
+
+await step('Tab and Shift+Tab go the window\'s way round', async () => {
     const order = [];
     for (let i = 0; i < 8; i++) {
         await keys(page, 'Tab');
-        const {role, name} = await focused(page);
-        order.push(`${role} ${name}`);
+        order.push(await focusedId(page));
     }
-    expect('Tab', order, ['textbox Amount of Ingots', 'button Calculate', 'button Add',
-                          'button Reset', 'textbox Total Costs', 'textbox Costs', 'button About',
-                          'textbox Price']);
-    await page.keyboard.down('Shift');
-    await keys(page, 'Tab');
-    await page.keyboard.up('Shift');
-    expect('Shift+Tab', (await focused(page)).name, 'About');
+    expect('Tab', order, ['AnzIngots', 'Berechnen', 'add', 'clear', 'gkosten', 'KostenAusgabe',
+                          'About', 'GPIngot']);
+    await keys(page, 'Shift+Tab');
+    expect('Shift+Tab', await focusedId(page), 'About');
     await keys(page, 'Tab');
 });
 
-await step('12 × 100, Calculate, Add, Add, Reset: displays and what is spoken', async () => {
+await step('12 × 100, Calculate, Add, Add, Reset: the boxes and what is spoken', async () => {
     await keys(page, '12', 'Tab', '100', 'Tab', 'Space');
-    expect('after Calculate', await displays(page),
-           {price: '', amount: '', cost: '1200 GP', total: '0'});
-    expect('spoken', await spoken(page, 'polite'), '1200 GP');
+    await expectBoxes(page, {GPIngot: '', AnzIngots: '', KostenAusgabe: '1200 GP', gkosten: '0'});
+    await settle(page);
+    expect('spoken', await spoken(page), '1200 GP');
     await keys(page, 'Tab', 'Space');
-    expect('after Add', (await displays(page)).total, '1200');
-    expect('spoken', await spoken(page, 'polite'), '1200');
+    await expectBoxes(page, {gkosten: '1200'});
+    await settle(page);
+    expect('spoken', await spoken(page), '1200');
     await keys(page, 'Space');
-    expect('after Add again', (await displays(page)).total, '2400');
+    await expectBoxes(page, {gkosten: '2400'});
     await keys(page, 'Tab', 'Space');
-    expect('after Reset', await displays(page), {price: '', amount: '', cost: '0', total: '0'});
+    await expectBoxes(page, {GPIngot: '', AnzIngots: '', KostenAusgabe: '0', gkosten: '0'});
 });
 
-await step('Enter in the price box calculates nothing', async () => {
-    await toPrice(page);
-    await keys(page, '5', 'Tab', '3', 'Enter');
-    expect('after Enter', await displays(page), {price: '5', amount: '3', cost: '0', total: '0'});
-    expect('focus', (await focused(page)).name, 'Amount of Ingots');
+await step('Enter in a box calculates nothing', async () => {
+    await retypeBox(page, 'GPIngot', '5');
+    await keys(page, 'Tab', '3', 'Enter');
+    await settle(page, 200);
+    expect('after Enter', await boxes(page),
+           {GPIngot: '5', AnzIngots: '3', KostenAusgabe: '0', gkosten: '0'});
 });
 
-await step('the Error boxes: their words read, modal, closed with Enter, entries kept', async () => {
-    const cases = [[['', ''], 'Error: Please enter Price and Amount of Ingots.'],
-                   [['', '5'], 'Error: Please enter Price.'],
-                   [['3', ''], 'Error: Please enter Amount of Ingots.']];
-    for (const [[price, amount], words] of cases) {
-        await toPrice(page);
-        await keys(page, 'Control+A', 'Backspace');
-        if (price)
-            await keys(page, price);
-        await keys(page, 'Tab', 'Control+A', 'Backspace');
-        if (amount)
-            await keys(page, amount);
-        const shown = await calculate(page);
-        if (!shown)
-            throw new Error(`no Error box for '${price}' × '${amount}'`);
-        expect('focus in the box', shown.focus, {role: 'button', name: 'OK', description: words});
-        expect('spoken', shown.said, words);
-        expect('entries', [await box(page, 'Price'), await box(page, 'Amount of Ingots')],
-               [price, amount]);
-    }
-});
+await step('the Error boxes: alerts read with their words, modal, OK focused, entries kept',
+    async () => {
+        const cases = [['', '', 'Please enter Price and Amount of Ingots.'],
+                       ['', '5', 'Please enter Price.'], ['3', '', 'Please enter Amount of Ingots.']];
+        for (const [price, amount, prompt] of cases) {
+            await retypeBox(page, 'GPIngot', price);
+            await retypeBox(page, 'AnzIngots', amount);
+            await page.focus('#Berechnen');
+            await keys(page, 'Space');
+            expect('box', await messageBox(page),
+                   {role: 'alertdialog', title: 'Error', prompt, icon: false, focusOnOk: true});
+            const ok = await accessible(page, 'message');
+            expect('read as', [ok.role, ok.name, ok.description], ['alertdialog', 'Error', prompt]);
+            // A click on the window behind it does nothing.
+            await page.mouse.click(...(await centre(page, 'clear')));
+            expect('still open', (await messageBox(page))?.prompt, prompt);
+            await keys(page, 'Enter');
+            expect('closed', await messageBox(page), null);
+            expect('focus back', await focusedId(page), 'Berechnen');
+            expect('entries', await boxes(page),
+                   {GPIngot: price, AnzIngots: amount, KostenAusgabe: '0', gkosten: '0'});
+        }
+    });
+
+async function centre(page, id) {
+    const {controls} = await layout(page);
+    const box = controls[id];
+    return [box.x + box.width / 2, box.y + box.height / 2];
+}
 
 await step('a word and an overflow refused, the totals kept', async () => {
-    await toPrice(page);
-    await keys(page, 'Control+A', 'Backspace', '4', 'Tab', 'Control+A', 'Backspace', '5');
-    await calculate(page);
-    await keys(page, 'Tab', 'Space'); // Add: total 20
-    const before = await displays(page);
-    expect('before', [before.cost, before.total], ['20 GP', '20']);
-    for (const [price, amount] of [['ten', '5'], ['1e200', '1e200']]) {
-        await toPrice(page);
-        await keys(page, price, 'Tab', amount);
-        const shown = await calculate(page);
-        if (!shown || !shown.focus.description.startsWith('Error: '))
-            throw new Error(`'${price}' × '${amount}' was not refused`);
-        const after = await displays(page);
-        expect(`after '${price}' × '${amount}'`, [after.price, after.amount, after.cost, after.total],
-               [price, amount, '20 GP', '20']);
-        await toPrice(page);
-        await keys(page, 'Control+A', 'Backspace', 'Tab', 'Control+A', 'Backspace');
+    await retypeBox(page, 'GPIngot', '4');
+    await retypeBox(page, 'AnzIngots', '5');
+    await page.click('#Berechnen');
+    await page.click('#add');
+    await expectBoxes(page, {KostenAusgabe: '20 GP', gkosten: '20'});
+    for (const [price, amount, prompt] of [['ten', '5', 'Price is not a valid number.'],
+                                           ['1e200', '1e200', 'The Costs are too large.']]) {
+        await retypeBox(page, 'GPIngot', price);
+        await retypeBox(page, 'AnzIngots', amount);
+        await page.click('#Berechnen');
+        expect('refused', (await messageBox(page))?.prompt, prompt);
+        await keys(page, 'Enter');
+        expect('kept', await boxes(page),
+               {GPIngot: price, AnzIngots: amount, KostenAusgabe: '20 GP', gkosten: '20'});
     }
 });
 
-await step('About: its title and credits, then the window as it was', async () => {
-    const before = await displays(page);
-    await toPrice(page);
-    await page.keyboard.down('Shift');
-    await keys(page, 'Tab');
-    await page.keyboard.up('Shift');
+await step('About: its title, credits and icon, then the window as it was', async () => {
+    const before = await boxes(page);
+    await page.focus('#About');
     await keys(page, 'Space');
-    const now = await focused(page);
-    if (now.name !== 'OK' || !/^Version \d+\.\d+: Written by .+ -- .+/.test(now.description))
-        throw new Error(`About box: ${JSON.stringify(now)}`);
+    const box = await messageBox(page);
+    if (box?.role !== 'dialog' || box.title !== 'Version 1.1' || !box.icon || !box.focusOnOk
+        || !/^Written by .+@.+ -- https?:\/\/.+/.test(box.prompt))
+        throw new Error(`About box: ${JSON.stringify(box)}`);
+    await shot(page, 'desktop-about');
     await keys(page, 'Enter');
-    expect('after About', await displays(page), before);
+    expect('after About', await boxes(page), before);
+    expect('focus back', await focusedId(page), 'About');
+    expect('problems', page.problems, []);
 });
-
-if (shots)
-    await page.screenshot({path: join(shots, 'site-ratio-1.png')});
 
 await step('installable: the manifest and the service worker meet Chromium\'s criteria', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -303,47 +337,206 @@ await step('installable: the manifest and the service worker meet Chromium\'s cr
     expect('installability errors', installabilityErrors.map(e => e.errorId), []);
 });
 
-await step('offline: the page opens again with its server gone', async () => {
+await step('offline: the page opens again with its server gone, and calculates', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const offline = await page.browserContext().newPage();
     await new Promise(done => server.close(done));
     server.closeAllConnections?.();
-    const again = await open(browser, url);
-    expect('focus', (await focused(again)).name, 'Price');
-    await keys(again, '2', 'Tab', '3', 'Tab', 'Space');
-    expect('cost', await box(again, 'Costs'), '6 GP');
+    await offline.goto(url, {waitUntil: 'load'});
+    await windowShown(offline);
+    await keys(offline, '2', 'Tab', '3');
+    await offline.click('#Berechnen');
+    await expectBoxes(offline, {KostenAusgabe: '6 GP'});
 });
 await close(browser);
 
-const german = await launch('de-DE');
 const server2 = await serve(site);
 const url2 = `http://127.0.0.1:${server2.address().port}/`;
-await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
-    const page = await open(german, url2);
-    await keys(page, '1,5', 'Tab', '3', 'Tab', 'Space');
-    expect('cost', await box(page, 'Costs'), '4,5 GP');
-    if (shots)
-        await page.screenshot({path: join(shots, 'site-german.png')});
-});
-await close(german);
 
-for (const ratio of [1.5, 2]) {
-    const dense = await launch('en-US', ratio);
-    await step(`sharp at a device pixel ratio of ${ratio}, every caption whole`, async () => {
-        const page = await open(dense, url2);
-        const canvas = await page.evaluate(() => {
-            const root = document.querySelector('#qt-shadow-container').shadowRoot;
-            const element = root.querySelector('.qt-window canvas');
-            const box = element.getBoundingClientRect();
-            return {width: element.width, height: element.height, css: [box.width, box.height]};
-        });
-        expect('canvas pixels', [canvas.width, canvas.height],
-               [Math.round(145 * ratio), Math.round(119 * ratio)]);
+// Phones and a tablet, as Chromium's mobile emulation makes them: touch, a device pixel ratio
+// of 3 (2 for the tablet), the page's width as the device's.
+const devices = [
+    {name: 'phone 360 × 640', width: 360, height: 640, ratio: 3, least: 40},
+    {name: 'phone 390 × 844', width: 390, height: 844, ratio: 3, least: 44},
+    {name: 'phone 640 × 360 landscape', width: 640, height: 360, ratio: 3, least: 44},
+    {name: 'phone 844 × 390 landscape', width: 844, height: 390, ratio: 3, least: 44},
+    {name: 'tablet 820 × 1180', width: 820, height: 1180, ratio: 2, least: 44},
+];
+const touch = await launch();
+for (const device of devices) {
+    await step(`${device.name}: the window as large as fits, every target big enough, taps and ` +
+               'typing', async () => {
+        const viewport = {width: device.width, height: device.height,
+                          deviceScaleFactor: device.ratio, isMobile: true, hasTouch: true,
+                          isLandscape: device.width > device.height};
+        const page = await open(touch, url2, {viewport});
+        const seen = await layout(page);
+        const inView = seen.window.x >= 0 && seen.window.y >= 0
+            && seen.window.x + seen.window.width <= seen.viewport.width
+            && seen.window.y + seen.window.height <= seen.viewport.height;
+        expect('whole window in view', inView, true);
+        if (device.width < device.height && device.width < 600) {
+            expect('fills the width, margins of 8 at most', [seen.window.x <= 8,
+                   seen.viewport.width - seen.window.x - seen.window.width <= 8], [true, true]);
+        }
+        for (const [id, box] of Object.entries(seen.controls)) {
+            if (!/^(Label1|PreisIngot|Kosten|Ggesamt)$/.test(id))
+                expectAtLeast(`${id}'s height`, Math.round(box.height * 10) / 10, device.least);
+        }
+        await expectLaidOut(page);
         await expectCaptionsWhole(page);
-        if (shots)
-            await page.screenshot({path: join(shots, `site-ratio-${ratio}.png`)});
+        const boxesSeen = await page.evaluate(() => [...document.querySelectorAll('#window input')]
+            .map(input => [input.inputMode, input.autocomplete, input.getAttribute('autocorrect'),
+                           input.getAttribute('autocapitalize'), input.spellcheck,
+                           parseFloat(getComputedStyle(input).fontSize) >= 16,
+                           getComputedStyle(input).touchAction]));
+        expect('boxes: keypad, no corrections, text of 16 px or more, no double-tap zoom',
+               boxesSeen, Array(4).fill(['decimal', 'off', 'off', 'off', false, true,
+                                         'manipulation']));
+        expect('pinch zoom allowed', await page.evaluate(() =>
+            /user-scalable=no|maximum-scale=1(\D|$)/.test(
+                document.querySelector('meta[name=viewport]').content)), false);
+
+        // Typed as an on-screen keyboard types, buttons tapped.
+        const tap = async id => page.touchscreen.tap(...(await centre(page, id)));
+        await tap('GPIngot');
+        await page.cdp.send('Input.insertText', {text: '12'});
+        await tap('AnzIngots');
+        await page.cdp.send('Input.insertText', {text: '100'});
+        await tap('Berechnen');
+        await expectBoxes(page, {KostenAusgabe: '1200 GP'});
+        await tap('add');
+        await expectBoxes(page, {gkosten: '1200'});
+        await shot(page, `${device.name.replace(/[^a-z0-9]+/g, '-')}`);
+        await tap('clear');
+        await expectBoxes(page, {KostenAusgabe: '0', gkosten: '0'});
+
+        // The About box fits the screen and its OK is big enough; a tap on OK closes it.
+        await tap('About');
+        const dialog = await page.evaluate(() => {
+            const box = document.getElementById('message').getBoundingClientRect();
+            const ok = document.getElementById('message-ok').getBoundingClientRect();
+            return {fits: box.left >= 0 && box.top >= 0 && box.right <= innerWidth
+                          && box.bottom <= innerHeight, ok: ok.height,
+                    okAt: [ok.x + ok.width / 2, ok.y + ok.height / 2]};
+        });
+        expect('About box fits the screen', dialog.fits, true);
+        expectAtLeast('OK\'s height', dialog.ok, 44);
+        await page.touchscreen.tap(...dialog.okAt);
+        await settle(page);
+        expect('closed by a tap', await messageBox(page), null);
+
+        // Typed text is kept as the phone turns, and the box being typed in stays in view when
+        // the on-screen keyboard takes 45 % of the screen.
+        await tap('GPIngot');
+        await page.cdp.send('Input.insertText', {text: '2,5'});
+        await page.setViewport({...viewport, width: device.height, height: device.width,
+                                isLandscape: !viewport.isLandscape});
+        await settle(page, 200);
+        const turned = await layout(page);
+        expect('after turning: in view', turned.window.x + turned.window.width <= turned.viewport.width
+               && turned.window.y + turned.window.height <= turned.viewport.height, true);
+        await expectLaidOut(page);
+        const keyboard = Math.round(device.width * 0.45);
+        await page.setViewport({...viewport, width: device.height, height: device.width - keyboard,
+                                isLandscape: !viewport.isLandscape});
+        await settle(page, 200);
+        const typing = await page.evaluate(() => {
+            const box = document.activeElement.getBoundingClientRect();
+            return {id: document.activeElement.id, inView: box.top >= 0 && box.bottom <= innerHeight,
+                    text: document.activeElement.value};
+        });
+        expect('with the keyboard up', typing, {id: 'GPIngot', inView: true, text: '2,5'});
+        expect('problems', page.problems, []);
+        await page.browserContext().close();
     });
-    await close(dense);
 }
+await close(touch);
+
+const looks = await launch();
+await step('dark mode: the page follows it, every caption and text 4.5:1 or more', async () => {
+    const page = await open(looks, url2);
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
+    await settle(page);
+    const seen = await contrasts(page);
+    if (seen.page > 0.2)
+        throw new Error(`the page stays light in dark mode: luminance ${seen.page}`);
+    const low = Object.entries(seen.controls).filter(([, c]) => c.text < 4.5);
+    if (low.length)
+        throw new Error(`captions under 4.5:1: ${JSON.stringify(low)}`);
+    await keys(page, 'Tab', 'Tab');
+    await keys(page, 'Space');
+    await shot(page, 'dark-error');
+    await keys(page, 'Enter');
+    await shot(page, 'dark');
+    await page.browserContext().close();
+});
+
+await step('forced colours: every control\'s border and caption still seen', async () => {
+    const page = await open(looks, url2);
+    await page.cdp.send('Emulation.setEmulatedMedia',
+                        {features: [{name: 'forced-colors', value: 'active'}]});
+    await settle(page);
+    const seen = await contrasts(page);
+    const faint = Object.entries(seen.controls).filter(([, c]) => c.text < 4.5 || c.border < 3
+                                                                  || !c.borderShown);
+    if (faint.length)
+        throw new Error(`faint: ${JSON.stringify(faint)}`);
+    await shot(page, 'forced-colours');
+    await page.browserContext().close();
+});
+
+// Contrast of each control's text and border against its background, and the page's luminance.
+function contrasts(page) {
+    return page.evaluate(() => {
+        const rgb = text => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+        const luminance = colour => {
+            const [r, g, b] = rgb(colour).map(c => c / 255)
+                .map(c => c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const ratio = (a, b) => {
+            const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+            return Math.round((x + 0.05) / (y + 0.05) * 10) / 10;
+        };
+        const controls = {};
+        for (const control of document.querySelectorAll('#window > *')) {
+            const style = getComputedStyle(control);
+            controls[control.id] = {text: ratio(style.color, style.backgroundColor),
+                                    border: ratio(style.borderTopColor, getComputedStyle(
+                                        document.documentElement).backgroundColor),
+                                    borderShown: style.borderTopStyle === 'solid'
+                                                 && parseFloat(style.borderTopWidth) >= 1};
+        }
+        return {page: luminance(getComputedStyle(document.documentElement).backgroundColor),
+                controls};
+    });
+}
+
+await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
+    const german = await launch('de-DE');
+    const page = await open(german, url2);
+    await keys(page, '1,5', 'Tab', '3');
+    await page.click('#Berechnen');
+    await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
+    await shot(page, 'german');
+    await close(german);
+});
+
+await step('sharp at a device pixel ratio of 2: the window laid out to whole device pixels',
+    async () => {
+        const page = await open(looks, url2,
+                                {viewport: {width: 480, height: 360, deviceScaleFactor: 2}});
+        await expectLaidOut(page);
+        await expectCaptionsWhole(page);
+        const {controls} = await layout(page);
+        const off = Object.entries(controls).filter(([, b]) =>
+            [b.x, b.y, b.width, b.height].some(v => Math.abs(v * 2 - Math.round(v * 2)) > 0.01));
+        expect('controls off the device pixel grid', off.map(([id]) => id), []);
+        await shot(page, 'desktop-ratio-2');
+        await page.browserContext().close();
+    });
+await close(looks);
 server2.close();
 
 finish();

@@ -1,6 +1,6 @@
 // What the checks of Tallwick's site share: a step that passes or fails with a line of its
-// own, a comparison that says what was seen, the waits for the window and the page's next
-// frames, and the window's captions as drawn.
+// own, a comparison that says what was seen, waits for the page, the window's controls as laid
+// out, and its captions as drawn.
 
 let passed = 0, failed = 0;
 
@@ -8,6 +8,11 @@ export function expect(what, seen, wanted) {
     const a = JSON.stringify(seen), b = JSON.stringify(wanted);
     if (a !== b)
         throw new Error(`${what}: ${a}, expected ${b}`);
+}
+
+export function expectAtLeast(what, seen, least) {
+    if (!(seen >= least))
+        throw new Error(`${what}: ${seen}, expected at least ${least}`);
 }
 
 export async function step(name, body) {
@@ -27,64 +32,121 @@ export function finish() {
     process.exit(failed ? 1 : 0);
 }
 
-// Until the page has drawn two more frames and the program has had a moment after them.
+// Until the page has drawn two more frames and had a moment after them.
 export const settle = (page, moment = 50) => page.evaluate(moment => new Promise(done =>
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, moment)))), moment);
 
-// Until the window has drawn itself and the page's focus names a control of it.
-export const windowShown = page => page.waitForFunction(() => {
-    const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    const canvas = root?.querySelector('.qt-window canvas');
-    return canvas && canvas.width > 0 && document.activeElement?.getAttribute('aria-label');
-}, {timeout: 60000});
-
-// Each caption as drawn in the window's canvas: whether it has ink, and how far its ink stands
-// off the centre of its control, in the window's pixels. The rectangles are the window's own.
-const captionRects = {
-    'Price': [0, 0, 49, 17], 'Amount of Ingots': [48, 0, 97, 17], 'Costs': [0, 32, 81, 17],
-    'Total Costs': [0, 64, 81, 17], 'Calculate': [80, 32, 65, 25], 'Add': [80, 56, 65, 25],
-    'Reset': [80, 80, 65, 25], 'About': [0, 104, 145, 17],
+// Each control of the window in its own pixels, as the window was drawn: left, top, width,
+// height.
+export const controlRects = {
+    PreisIngot: [0, 0, 49, 17], Label1: [48, 0, 97, 17], GPIngot: [0, 16, 49, 19],
+    AnzIngots: [48, 16, 97, 19], Kosten: [0, 32, 81, 17], Berechnen: [80, 32, 65, 25],
+    KostenAusgabe: [0, 48, 81, 19], add: [80, 56, 65, 25], Ggesamt: [0, 64, 81, 17],
+    gkosten: [0, 80, 81, 19], clear: [80, 80, 65, 25], About: [0, 104, 145, 17],
 };
 
-export async function captions(page) {
-    return page.evaluate(rects => {
-        const root = document.querySelector('#qt-shadow-container').shadowRoot;
-        const canvas = root.querySelector('.qt-window canvas');
-        const ratio = canvas.width / 145;
-        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-        const dark = (x, y) => {
-            const at = (y * canvas.width + x) * 4;
-            return Math.max(pixels.data[at], pixels.data[at + 1], pixels.data[at + 2]) < 110;
+// The window as laid out: its box in CSS pixels, its scale (CSS pixels to a window pixel), the
+// viewport, and each control's box in CSS pixels.
+export const layout = page => page.evaluate(() => {
+    const box = element => {
+        const {x, y, width, height} = element.getBoundingClientRect();
+        return {x, y, width, height};
+    };
+    const window = document.getElementById('window');
+    const controls = {};
+    for (const control of window.children)
+        controls[control.id] = box(control);
+    return {window: box(window), scale: box(window).width / 145, controls,
+            viewport: {width: innerWidth, height: innerHeight}};
+});
+
+// Throws unless every control lies where the window has it, at the window's scale, within a
+// CSS pixel, and the controls that lie over others are on top of them where they meet.
+export async function expectLaidOut(page, rects = controlRects) {
+    const seen = await layout(page);
+    const wrong = [];
+    for (const [id, [x, y, width, height]] of Object.entries(rects)) {
+        const box = seen.controls[id];
+        const want = [seen.window.x + x * seen.scale, seen.window.y + y * seen.scale,
+                      width * seen.scale, height * seen.scale];
+        const got = [box.x, box.y, box.width, box.height];
+        if (got.some((value, i) => Math.abs(value - want[i]) > 1))
+            wrong.push(`${id} at ${got.map(Math.round)}, not ${want.map(Math.round)}`);
+    }
+    if (wrong.length)
+        throw new Error(wrong.join('; '));
+    // Where the window's overlapping controls meet, the one on top is hit.
+    const onTop = await page.evaluate(() => {
+        const at = (x, y) => {
+            const window = document.getElementById('window').getBoundingClientRect();
+            const scale = window.width / 145;
+            return document.elementFromPoint(window.x + x * scale, window.y + y * scale)?.id;
         };
-        const seen = {};
-        for (const [caption, [x, y, width, height]] of Object.entries(rects)) {
-            // Inside the frame: 3 pixels in on each side.
-            const left = Math.round((x + 3) * ratio), right = Math.round((x + width - 3) * ratio);
-            const top = Math.round((y + 3) * ratio), bottom = Math.round((y + height - 3) * ratio);
-            let first = -1, last = -1;
-            for (let column = left; column < right; column++) {
-                for (let row = top; row < bottom; row++) {
-                    if (dark(column, row)) {
-                        if (first < 0)
-                            first = column;
-                        last = column;
-                        break;
-                    }
-                }
-            }
-            seen[caption] = first < 0 ? 'no ink'
-                : Math.round(Math.abs((first - left) - (right - 1 - last)) / 2 / ratio * 10) / 10;
-        }
-        return seen;
-    }, captionRects);
+        return {priceOverCostsHeading: at(40, 34), calculateOverAmount: at(100, 34),
+                costOverTotalHeading: at(40, 66), priceOverAmount: at(48.5, 20)};
+    });
+    expect('on top where controls meet', onTop, {priceOverCostsHeading: 'GPIngot',
+        calculateOverAmount: 'Berechnen', costOverTotalHeading: 'KostenAusgabe',
+        priceOverAmount: 'GPIngot'});
 }
 
-// Throws unless every caption is drawn whole: with ink, centred in its control as the window
-// centres it (a caption drawn whole stands at most a pixel off; one that lost a letter, 2 or
-// more).
+// Throws unless every heading's and button's caption is drawn whole: nothing cut off, and
+// centred in its control within a pixel of the window.
 export async function expectCaptionsWhole(page) {
-    const seen = await captions(page);
-    const wrong = Object.entries(seen).filter(([, off]) => off === 'no ink' || off > 1.5);
-    if (wrong.length)
-        throw new Error(`captions not drawn whole (pixels off centre): ${JSON.stringify(seen)}`);
+    const seen = await page.evaluate(() => {
+        const window = document.getElementById('window');
+        const scale = window.getBoundingClientRect().width / 145;
+        const result = {};
+        for (const control of window.querySelectorAll('label, button')) {
+            const box = control.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(control);
+            const text = range.getBoundingClientRect();
+            const off = Math.abs((text.left - box.left) - (box.right - text.right)) / 2 / scale;
+            result[control.textContent] = control.scrollWidth > control.clientWidth ? 'cut off'
+                : text.left < box.left || text.right > box.right ? 'outside'
+                : Math.round(off * 10) / 10;
+        }
+        return result;
+    });
+    const wrong = Object.values(seen).filter(off => typeof off !== 'number' || off > 1);
+    if (wrong.length || Object.keys(seen).length !== 8)
+        throw new Error(`captions not drawn whole (window pixels off centre): ${JSON.stringify(seen)}`);
 }
+
+// The texts of the four boxes.
+export const boxes = page => page.evaluate(() => Object.fromEntries(
+    ['GPIngot', 'AnzIngots', 'KostenAusgabe', 'gkosten']
+        .map(id => [id, document.getElementById(id).value])));
+
+// Until the boxes hold these texts (a press may wait for the cost sheet to arrive); throws with
+// what they hold if they do not within the time.
+export async function expectBoxes(page, wanted, what = 'boxes', timeout = 20000) {
+    try {
+        await page.waitForFunction(wanted => Object.entries(wanted).every(
+            ([id, text]) => document.getElementById(id).value === text), {timeout}, wanted);
+    } catch {
+        const seen = await boxes(page);
+        expect(what, Object.fromEntries(Object.keys(wanted).map(id => [id, seen[id]])), wanted);
+    }
+}
+
+// What the page's live region holds, to be spoken.
+export const spoken = page => page.evaluate(() => document.getElementById('spoken').textContent);
+
+// The message box, if one is open: its role, title, words, whether it has an icon, and
+// whether its OK has the focus.
+export const messageBox = page => page.evaluate(() => {
+    const box = document.getElementById('message');
+    if (!box.open)
+        return null;
+    return {role: box.getAttribute('role'),
+            title: document.getElementById('message-title').textContent,
+            prompt: document.getElementById('message-prompt').textContent,
+            icon: !document.getElementById('message-icon').hidden,
+            focusOnOk: document.activeElement?.id === 'message-ok'};
+});
+
+// Until the window is in the page with the keyboard's focus in the price box.
+export const windowShown = page => page.waitForFunction(
+    () => document.activeElement?.id === 'GPIngot', {timeout: 30000});

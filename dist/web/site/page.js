@@ -1,25 +1,148 @@
 'use strict';
-// Starts Tallwick in the page as soon as the page is read (this script is deferred), without
-// waiting for its icons, and keeps a copy of the site for opening it again offline.
+// What the window does in the page. Its controls are the page's own elements, shown and typed
+// into from the first frame; Calculate, Add and Reset run in the cost sheet (tallwick.wasm,
+// started by tallwick.js), which reads and writes the page's boxes and asks for its message box
+// as the desktop's cost sheet does the window's. A press made before the cost sheet has arrived
+// waits, in order, and runs when it has. About belongs to the page alone.
 
-(async () => {
-    const screen = document.getElementById('screen');
-    const status = document.getElementById('status');
-    status.textContent = 'Loading Tallwick…';
-    try {
-        await qtLoad({
-            qt: {
-                containerElements: [screen],
-                entryFunction: window[`${document.documentElement.dataset.program}_entry`],
-                onLoaded: () => { status.textContent = ''; },
-                onExit: exit => {
-                    status.textContent = exit.crashed ? `Tallwick stopped: ${exit.text}` : '';
-                },
-            },
-        });
-    } catch (error) {
-        status.textContent = `Tallwick could not start in this browser: ${error}`;
+const element = id => document.getElementById(id);
+const boxes = ['GPIngot', 'AnzIngots', 'KostenAusgabe', 'gkosten'];
+const message = element('message');
+const status = element('status');
+
+// Each button's command, and the box whose new text is its result, spoken as it appears.
+const commands = {
+    Berechnen: {run: sheet => sheet.calculate(), result: 'KostenAusgabe'},
+    add: {run: sheet => sheet.add(), result: 'gkosten'},
+    clear: {run: sheet => sheet.clear()},
+};
+
+let sheet = null;
+let resultBox = null;
+
+// What the cost sheet reads and writes. A page cannot wait for a box to be closed inside a
+// call: showMessage opens it and returns, and no further press runs until it is closed.
+const page = {
+    text: name => element(name).value,
+    setText(name, text) {
+        element(name).value = text;
+        if (name === resultBox)
+            speak(text);
+    },
+    showMessage(prompt, title, information) {
+        element('message-title').textContent = title;
+        element('message-prompt').textContent = prompt;
+        element('message-icon').hidden = !information;
+        // An Error box is an alert, read out as it opens; About is a plain dialog.
+        message.setAttribute('role', information ? 'dialog' : 'alertdialog');
+        message.showModal();
+        element('message-ok').focus();
+    },
+};
+
+// A live region says what changes in it: emptied first, the same result twice is said twice.
+function speak(text) {
+    const spoken = element('spoken');
+    spoken.textContent = '';
+    requestAnimationFrame(() => { spoken.textContent = text; });
+}
+
+// The presses not yet run, each with what the boxes held when it was made.
+const waiting = [];
+let lastPressedWith = null;
+let typedSince = null;
+
+const boxTexts = () => boxes.map(name => element(name).value);
+const setBoxTexts = texts => boxes.forEach((name, i) => {
+    if (element(name).value !== texts[i])
+        element(name).value = texts[i];
+});
+
+// A box that was typed into while a press waited did not yet show that press's effect: what
+// was typed onto the text as it stood then is typed again onto the text the press left.
+const retype = (after, before, now) => after.map((text, i) =>
+    now[i] === before[i] ? text
+        : now[i].startsWith(before[i]) ? text + now[i].slice(before[i].length) : now[i]);
+
+function runWaiting() {
+    while (waiting.length && sheet && !message.open) {
+        const press = waiting.shift();
+        if (lastPressedWith) {
+            setBoxTexts(retype(boxTexts(), lastPressedWith, press.pressedWith));
+        } else {
+            typedSince = boxTexts();
+            setBoxTexts(press.pressedWith);
+        }
+        lastPressedWith = press.pressedWith;
+        resultBox = commands[press.name].result ?? null;
+        try {
+            commands[press.name].run(sheet);
+        } finally {
+            resultBox = null;
+        }
     }
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-})();
+    if (!waiting.length && lastPressedWith) {
+        setBoxTexts(retype(boxTexts(), lastPressedWith, typedSince));
+        lastPressedWith = typedSince = null;
+    }
+}
+
+for (const name of Object.keys(commands)) {
+    element(name).addEventListener('click', () => {
+        waiting.push({name, pressedWith: boxTexts()});
+        runWaiting();
+    });
+}
+element('message-ok').addEventListener('click', () => message.close());
+message.addEventListener('close', runWaiting);
+// A click anywhere but on OK, the window behind the box included, leaves the focus on OK.
+message.addEventListener('mousedown', event => {
+    if (event.target.id !== 'message-ok')
+        event.preventDefault();
+});
+
+// Tab goes round the window, from About back to the price box and the other way, as on the
+// desktop.
+const formIngot = element('window');
+formIngot.addEventListener('keydown', event => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+        return;
+    const stops = [...formIngot.querySelectorAll('input, button')];
+    const [first, last] = [stops[0], stops[stops.length - 1]];
+    const to = event.shiftKey ? (event.target === first ? last : null)
+                              : (event.target === last ? first : null);
+    if (to) {
+        event.preventDefault();
+        to.focus();
+    }
+});
+
+const about = element('About');
+about.addEventListener('click', () =>
+    page.showMessage(about.dataset.prompt, about.dataset.title, true));
+
+// The largest caption size, not above the page's own, at which every heading's and button's
+// caption fits inside its control, as the desktop window chooses its caption font.
+function fitCaptions() {
+    const captions = [...formIngot.querySelectorAll('label, button')];
+    const fits = () => captions.every(control => control.scrollWidth <= control.clientWidth);
+    formIngot.style.removeProperty('--caption');
+    for (let size = 10; size > 6 && !fits(); size -= 0.25)
+        formIngot.style.setProperty('--caption', size - 0.25);
+}
+fitCaptions();
+document.fonts?.ready.then(fitCaptions);
+matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
+
+// The cost sheet, with the presses that waited for it.
+createTallwick()
+    .then(module => {
+        sheet = new module.CostSheet(page);
+        runWaiting();
+    })
+    .catch(error => {
+        status.textContent = `Tallwick's calculations could not start in this browser: ${error}`;
+    });
+
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch(() => {});

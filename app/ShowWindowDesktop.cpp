@@ -1,8 +1,0 @@
-#include "ShowWindow.h"
-
-#include <QWidget>
-
-void showWindow(QWidget &window)
-{
-    window.show();
-}
