@@ -1,6 +1,8 @@
 // Serves a folder of static files on 127.0.0.1, as any web server can serve the site: each file
-// with its type, and FILE.br in its place, with Content-Encoding: br, to a browser that accepts
-// brotli. For trying the site and for its checks; it prints its address and runs until stopped.
+// with its type and a validator (ETag), so that a browser asking again for a file it has gets
+// "304 Not Modified", and FILE.br in its place, with Content-Encoding: br, to a browser that
+// accepts brotli. Counts the bytes it sends (server.bytesSent). For trying the site and for its
+// checks; it prints its address and runs until stopped.
 // Usage: node serve.mjs FOLDER [PORT]      (no PORT, or 0: a free one)
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
@@ -33,22 +35,29 @@ export function serve(folder, port = 0) {
         const headers = {'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                          'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding',
                          'X-Content-Type-Options': 'nosniff'};
-        let body;
+        let body, sent;
         try {
             const brotli = /\bbr\b/.test(request.headers['accept-encoding'] ?? '');
-            if (brotli && (await stat(file + '.br').catch(() => null))) {
-                body = await readFile(file + '.br');
+            sent = brotli && (await stat(file + '.br').catch(() => null)) ? file + '.br' : file;
+            const {size, mtimeMs} = await stat(sent);
+            headers['ETag'] = `"${size.toString(16)}-${Math.round(mtimeMs).toString(16)}"`;
+            if (sent !== file)
                 headers['Content-Encoding'] = 'br';
-            } else {
-                body = await readFile(file);
-            }
+            body = await readFile(sent);
         } catch {
             response.writeHead(404).end();
             return;
         }
+        if (request.headers['if-none-match'] === headers['ETag']) {
+            response.writeHead(304, headers).end();
+            return;
+        }
         response.writeHead(200, headers);
+        if (request.method !== 'HEAD')
+            server.bytesSent += body.length;
         response.end(request.method === 'HEAD' ? undefined : body);
     });
+    server.bytesSent = 0;
     return new Promise(done => server.listen(port, '127.0.0.1', () => done(server)));
 }
 

@@ -9,6 +9,7 @@
 // Usage: node bench.mjs SITE [QT_WIDGETS_SITE] [RUNS]
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
+import {settle} from './steps.mjs';
 
 const [site, widgetsSite] = process.argv.slice(2, 4);
 const runs = Number(process.argv[4] ?? 5);
@@ -22,32 +23,53 @@ const profiles = [
     {name: 'repeat visit, 4x CPU', cpu: 4, repeat: true},
 ];
 
-// How each build shows that its window is there, and its cost display.
+// Each build's watcher, armed before the page's own scripts: it notes, at the frame it happens
+// in, when the window is first drawn (benchShown) and when the cost display first reads
+// "1200 GP" (benchResult), in milliseconds from navigation.
 const builds = {
     page: {
-        shown: () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
-        result: () => document.getElementById('KostenAusgabe')?.value === '1200 GP'
-            && performance.now(),
-        // Typed as an on-screen keyboard types into the focused price box, Calculate tapped.
-        press: async (page, cdp) => {
-            await cdp.send('Input.insertText', {text: '12'});
-            await page.focus('#AnzIngots');
-            await cdp.send('Input.insertText', {text: '100'});
-            await page.click('#Berechnen');
+        // Typed and pressed by the page itself at the first paint, so that what is measured is
+        // the page and not the driver's round trips (four of them took 0.3 s at 4x CPU).
+        arm: () => {
+            new PerformanceObserver((list, observer) => {
+                const paint = list.getEntriesByName('first-contentful-paint')[0];
+                if (!paint)
+                    return;
+                observer.disconnect();
+                window.benchShown = paint.startTime;
+                for (const [id, text] of [['GPIngot', '12'], ['AnzIngots', '100']]) {
+                    document.getElementById(id).value = text;
+                    document.getElementById(id).dispatchEvent(new InputEvent('input', {bubbles: true}));
+                }
+                document.getElementById('Berechnen').click();
+            }).observe({type: 'paint', buffered: true});
+            const check = () => {
+                if (document.getElementById('KostenAusgabe')?.value === '1200 GP')
+                    window.benchResult = performance.now();
+                else
+                    requestAnimationFrame(check);
+            };
+            requestAnimationFrame(check);
         },
     },
     widgets: {
-        shown: () => {
-            const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-            const canvas = root?.querySelector('.qt-window canvas');
-            if (!canvas || !canvas.width)
-                return undefined;
-            const pixel = canvas.getContext('2d').getImageData(canvas.width - 2, 2, 1, 1).data;
-            return pixel[3] > 0 ? performance.now() : undefined;
+        arm: () => {
+            const check = () => {
+                const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
+                const canvas = root?.querySelector('.qt-window canvas');
+                if (!window.benchShown && canvas?.width
+                    && canvas.getContext('2d').getImageData(canvas.width - 2, 2, 1, 1).data[3])
+                    window.benchShown = performance.now();
+                const cost = [...document.querySelectorAll('input[data-control]')]
+                    .find(input => input.getAttribute('aria-label') === 'Costs')?.value;
+                if (cost === '1200 GP')
+                    window.benchResult = performance.now();
+                else
+                    requestAnimationFrame(check);
+            };
+            requestAnimationFrame(check);
         },
-        result: () => [...document.querySelectorAll('input[data-control]')]
-            .find(input => input.getAttribute('aria-label') === 'Costs')?.value === '1200 GP'
-            && performance.now(),
+        // Its window takes only key events, sent by the driver once the window is drawn.
         press: async (page, cdp) => {
             await cdp.send('Input.insertText', {text: '12'});
             await page.keyboard.press('Tab');
@@ -67,7 +89,8 @@ async function throttle(cdp, profile) {
         : {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
 }
 
-async function measure(browser, url, build, profile) {
+async function measure(browser, server, build, profile) {
+    const url = `http://127.0.0.1:${server.address().port}/`;
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
@@ -80,27 +103,30 @@ async function measure(browser, url, build, profile) {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload({waitUntil: 'load'});
         await page.waitForFunction(() => navigator.serviceWorker.controller);
-    } else {
-        await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
     }
-    let bytes = 0;
-    cdp.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
+    await page.evaluateOnNewDocument(builds[build].arm);
     await throttle(cdp, profile);
-    const start = Date.now();
-    await page.goto(url, {waitUntil: 'commit'});
-    const shown = await (await page.waitForFunction(builds[build].shown,
-                                                     {polling: 'raf', timeout: 60000})).jsonValue();
-    await builds[build].press(page, cdp);
+    server.bytesSent = 0;
+    // Returns once the new page is committed, long before it has loaded.
+    await cdp.send('Page.navigate', {url});
+    const shown = await (await page.waitForFunction(() => window.benchShown,
+                                                     {timeout: 60000})).jsonValue();
+    await builds[build].press?.(page, cdp);
     let result = null;
     try {
-        result = await (await page.waitForFunction(builds[build].result,
-                                                   {polling: 'raf', timeout: resultWait})).jsonValue();
+        result = await (await page.waitForFunction(() => window.benchResult,
+                                                   {timeout: resultWait})).jsonValue();
     } catch {
         // The press was lost: no result within the wait.
     }
-    const took = Date.now() - start;
+    // All that the visit downloads, the service worker's copy of the site included.
+    await page.evaluate(() => navigator.serviceWorker?.ready).catch(() => {});
+    await settle(page);
+    const bytes = server.bytesSent;
+    const ready = await page.evaluate(
+        () => performance.getEntriesByName('tallwick-ready')[0]?.startTime ?? null);
     await context.close();
-    return {shown, result, bytes, took};
+    return {shown, result, ready, bytes};
 }
 
 const median = values => {
@@ -111,12 +137,9 @@ const median = values => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const servers = [await serve(site)];
+const sites = [['page', await serve(site)]];
 if (widgetsSite)
-    servers.push(await serve(widgetsSite));
-const sites = [['page', `http://127.0.0.1:${servers[0].address().port}/`]];
-if (widgetsSite)
-    sites.push(['widgets', `http://127.0.0.1:${servers[1].address().port}/`]);
+    sites.push(['widgets', await serve(widgetsSite)]);
 
 const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
@@ -125,17 +148,19 @@ await measure(browser, sites[0][1], 'page', profiles[0]); // the browser's own f
 
 const ms = value => value === null ? '   lost' : `${value.toFixed(0).padStart(6)} ms`;
 console.log(`medians of ${runs} runs, each in a fresh context, Chromium's mobile emulation`);
-console.log('profile                                  build          first paint   "1200 GP"  lost  bytes');
+console.log('profile                                  build          first paint   "1200 GP"  lost  bytes' +
+            '  (code ready)');
 for (const profile of profiles) {
-    for (const [build, url] of sites) {
+    for (const [build, server] of sites) {
         const seen = [];
         for (let run = 0; run < runs; run++)
-            seen.push(await measure(browser, url, build, profile));
+            seen.push(await measure(browser, server, build, profile));
         const lost = seen.filter(run => run.result === null).length;
         console.log(`${profile.name.padEnd(40)} ${(build === 'page' ? 'page' : 'Qt Widgets').padEnd(12)}` +
                     ` ${ms(median(seen.map(run => run.shown)))} ${ms(median(seen.map(run => run.result)))}` +
-                    `  ${String(lost).padStart(4)}  ${(median(seen.map(run => run.bytes)) / 1e3).toFixed(0)} kB`);
+                    `  ${String(lost).padStart(4)}  ${(median(seen.map(run => run.bytes)) / 1e3).toFixed(0)} kB` +
+                    (build === 'page' ? `  (${ms(median(seen.map(run => run.ready)))})` : ''));
     }
 }
 await browser.close();
-servers.forEach(server => server.close());
+sites.forEach(([, server]) => server.close());

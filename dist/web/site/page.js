@@ -4,11 +4,14 @@
 // started by tallwick.js), which reads and writes the page's boxes and asks for its message box
 // as the desktop's cost sheet does the window's. A press made before the cost sheet has arrived
 // waits, in order, and runs when it has. About belongs to the page alone.
+//
+// This script runs as the page's head is read, before the window is there, so that no press is
+// missed however slowly the rest arrives: it listens on the document, and starts the cost sheet
+// once the page has been read.
 
 const element = id => document.getElementById(id);
 const boxes = ['GPIngot', 'AnzIngots', 'KostenAusgabe', 'gkosten'];
-const message = element('message');
-const status = element('status');
+const message = () => element('message');
 
 // Each button's command, and the box whose new text is its result, spoken as it appears.
 const commands = {
@@ -34,8 +37,8 @@ const page = {
         element('message-prompt').textContent = prompt;
         element('message-icon').hidden = !information;
         // An Error box is an alert, read out as it opens; About is a plain dialog.
-        message.setAttribute('role', information ? 'dialog' : 'alertdialog');
-        message.showModal();
+        message().setAttribute('role', information ? 'dialog' : 'alertdialog');
+        message().showModal();
         element('message-ok').focus();
     },
 };
@@ -65,7 +68,7 @@ const retype = (after, before, now) => after.map((text, i) =>
         : now[i].startsWith(before[i]) ? text + now[i].slice(before[i].length) : now[i]);
 
 function runWaiting() {
-    while (waiting.length && sheet && !message.open) {
+    while (waiting.length && sheet && !message().open) {
         const press = waiting.shift();
         if (lastPressedWith) {
             setBoxTexts(retype(boxTexts(), lastPressedWith, press.pressedWith));
@@ -87,27 +90,35 @@ function runWaiting() {
     }
 }
 
-for (const name of Object.keys(commands)) {
-    element(name).addEventListener('click', () => {
-        waiting.push({name, pressedWith: boxTexts()});
+document.addEventListener('click', event => {
+    const button = event.target.closest?.('button');
+    if (!button)
+        return;
+    if (button.id in commands) {
+        waiting.push({name: button.id, pressedWith: boxTexts()});
         runWaiting();
-    });
-}
-element('message-ok').addEventListener('click', () => message.close());
-message.addEventListener('close', runWaiting);
-// A click anywhere but on OK, the window behind the box included, leaves the focus on OK.
-message.addEventListener('mousedown', event => {
-    if (event.target.id !== 'message-ok')
+    } else if (button.id === 'About') {
+        page.showMessage(button.dataset.prompt, button.dataset.title, true);
+    } else if (button.id === 'message-ok') {
+        message().close();
+    }
+});
+
+// A click anywhere but on OK while a box is open, the window behind it included, leaves the
+// focus on OK.
+document.addEventListener('mousedown', event => {
+    if (message()?.open && event.target.id !== 'message-ok')
         event.preventDefault();
 });
 
 // Tab goes round the window, from About back to the price box and the other way, as on the
 // desktop.
-const formIngot = element('window');
-formIngot.addEventListener('keydown', event => {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+document.addEventListener('keydown', event => {
+    const window = element('window');
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey
+        || !window?.contains(event.target))
         return;
-    const stops = [...formIngot.querySelectorAll('input, button')];
+    const stops = [...window.querySelectorAll('input, button')];
     const [first, last] = [stops[0], stops[stops.length - 1]];
     const to = event.shiftKey ? (event.target === first ? last : null)
                               : (event.target === last ? first : null);
@@ -117,32 +128,35 @@ formIngot.addEventListener('keydown', event => {
     }
 });
 
-const about = element('About');
-about.addEventListener('click', () =>
-    page.showMessage(about.dataset.prompt, about.dataset.title, true));
-
 // The largest caption size, not above the page's own, at which every heading's and button's
 // caption fits inside its control, as the desktop window chooses its caption font.
 function fitCaptions() {
-    const captions = [...formIngot.querySelectorAll('label, button')];
+    const window = element('window');
+    const captions = [...window.querySelectorAll('label, button')];
     const fits = () => captions.every(control => control.scrollWidth <= control.clientWidth);
-    formIngot.style.removeProperty('--caption');
+    window.style.removeProperty('--caption');
     for (let size = 10; size > 6 && !fits(); size -= 0.25)
-        formIngot.style.setProperty('--caption', size - 0.25);
+        window.style.setProperty('--caption', size - 0.25);
 }
-fitCaptions();
-document.fonts?.ready.then(fitCaptions);
-matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
 
-// The cost sheet, with the presses that waited for it.
-createTallwick()
-    .then(module => {
-        sheet = new module.CostSheet(page);
-        runWaiting();
-    })
-    .catch(error => {
-        status.textContent = `Tallwick's calculations could not start in this browser: ${error}`;
-    });
+document.addEventListener('DOMContentLoaded', () => {
+    message().addEventListener('close', runWaiting);
+    fitCaptions();
+    document.fonts?.ready.then(fitCaptions);
+    matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
 
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The cost sheet (tallwick.js has run by now), with the presses that waited for it.
+    createTallwick()
+        .then(module => {
+            sheet = new module.CostSheet(page);
+            performance.mark('tallwick-ready');
+            runWaiting();
+        })
+        .catch(error => {
+            element('status').textContent =
+                `Tallwick's calculations could not start in this browser: ${error}`;
+        });
+
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+});
