@@ -14,8 +14,9 @@
 #      an hour; later runs take it from /var/cache/tallwick-windows;
 #   8. with TALLWICK_WEB=1 (CI sets it; it needs root), the browser's site made in a
 #      brand-new Debian 13 root, its tests run under Node.js and the site checked in headless
-#      Chromium and Firefox ESR (scripts/web.sh). The first run builds Qt for WebAssembly,
-#      about 8 minutes; later runs take it from /var/cache/tallwick-web.
+#      Chromium (a desktop, phones and a tablet) and Firefox ESR (scripts/web.sh). The first
+#      run builds Qt Core for WebAssembly, about 4 minutes; later runs take it from
+#      /var/cache/tallwick-web.
 # A stage that cannot run fails. TALLWICK_SKIP_REPRODUCIBLE=1, TALLWICK_SKIP_FUZZ=1,
 # TALLWICK_SKIP_SANITIZE=1 or TALLWICK_SKIP_CLANG=1 skips one on purpose, and the summary
 # says so.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes Tallwick's site for the browser, on Debian alone: in a brand-new Debian 13 root, from
-# the work tree as it is, dist/web/release.sh builds Qt for WebAssembly from Debian's source
-# with Debian's Emscripten (once: it is kept in /var/cache/tallwick-web), builds the program
-# and its tests for the browser, runs them, makes the site and checks it in headless Chromium.
-# The site lands in build-web/. Needs root and the package mirror.
+# the work tree as it is, dist/web/release.sh builds Qt Core for WebAssembly from Debian's
+# source with Debian's Emscripten (once: it is kept in /var/cache/tallwick-web), builds the
+# cost sheet's module, the page's window and the tests, runs them, makes the site and checks
+# it in headless Chromium and Firefox ESR. The site lands in build-web/. Needs root and the
+# package mirror.
 # Usage: scripts/web.sh
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
