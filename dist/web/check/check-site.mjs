@@ -375,6 +375,8 @@ for (const device of devices) {
             && seen.window.x + seen.window.width <= seen.viewport.width
             && seen.window.y + seen.window.height <= seen.viewport.height;
         expect('whole window in view', inView, true);
+        if (seen.scale > 3.001)
+            throw new Error(`the window at ${seen.scale} times its size, over the cap of 3`);
         if (device.width < device.height && device.width < 600) {
             expect('fills the width, margins of 8 at most', [seen.window.x <= 8,
                    seen.viewport.width - seen.window.x - seen.window.width <= 8], [true, true]);
