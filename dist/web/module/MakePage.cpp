@@ -53,12 +53,13 @@ const ControlEntry *headingOf(const ControlEntry &box)
     return nullptr;
 }
 
-std::string element(const ControlEntry &entry, bool first)
+std::string element(const ControlEntry &entry, bool focusAtStart)
 {
     const std::string tip = entry.toolTip ? attribute("title", entry.toolTip) : "";
     switch (entry.kind) {
     case ControlKind::Label:
-        return "<label" + attribute("id", entry.name) + attribute("for", entry.buddy) + ">"
+        return "<label" + attribute("id", entry.name)
+               + (entry.buddy ? attribute("for", entry.buddy) : std::string()) + ">"
                + escaped(entry.text) + "</label>";
     case ControlKind::TextBox:
         // A decimal keypad on phones, and nothing that would change a typed number.
@@ -66,7 +67,7 @@ std::string element(const ControlEntry &entry, bool first)
                + attribute("value", entry.text) + tip + attribute("inputmode", "decimal")
                + attribute("autocomplete", "off") + attribute("autocorrect", "off")
                + attribute("autocapitalize", "off") + attribute("spellcheck", "false")
-               + (first ? " autofocus" : "") + ">";
+               + (focusAtStart ? " autofocus" : "") + ">";
     case ControlKind::Button: {
         std::string about;
         if (std::string_view(entry.name) == "About")
@@ -88,14 +89,16 @@ std::string windowHtml()
     std::ranges::sort(byTab, {}, &ControlEntry::tabIndex);
 
     std::string html = "<main id=\"window\" aria-label=\"Tallwick\">\n";
-    bool first = true;
+    // The first control Tab reaches has the focus when the window opens.
+    bool focusGiven = false;
     for (const ControlEntry *entry : byTab) {
         if (entry->kind == ControlKind::Label && entry->buddy)
             continue; // written just before its box
         if (const ControlEntry *heading = headingOf(*entry))
             html += element(*heading, false) + "\n";
-        html += element(*entry, first && entry->kind != ControlKind::Label) + "\n";
-        first = first && entry->kind == ControlKind::Label;
+        const bool takesFocus = !focusGiven && entry->kind != ControlKind::Label;
+        html += element(*entry, takesFocus) + "\n";
+        focusGiven = focusGiven || takesFocus;
     }
     return html + "</main>\n";
 }
