@@ -1,7 +1,7 @@
-// Start-up benchmark of the browser's site, as a visitor on a phone meets it: the bytes a first
-// visit downloads (as served, with brotli), the time from navigation to the window's first
-// paint, and the time until "1200 GP" shows for 12 × 100 typed and Calculate pressed as soon as
-// the window is there, on three profiles (no throttling; a phone's CPU, 4x slower, on a good 4G
+// Start-up benchmark of the browser's site, as a visitor on a phone meets it: the bytes a visit
+// downloads (all the server sends, with brotli, the service worker's copy included), the time
+// from navigation to the window's first paint, and the time until "1200 GP" shows for 12 × 100
+// typed and Calculate pressed as soon as the window is there, on three profiles (no throttling; a phone's CPU, 4x slower, on a good 4G
 // network; Lighthouse's slow 4G) and a repeat visit from the service worker with a phone's CPU.
 // Each run is a fresh browser context with nothing cached. The site drawn with Qt Widgets (the
 // build before the page drew the window itself; made by scripts/web.sh at an earlier commit)
