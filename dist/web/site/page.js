@@ -10,7 +10,7 @@
 // once the page has been read.
 
 const element = id => document.getElementById(id);
-const boxes = ['GPIngot', 'AnzIngots', 'KostenAusgabe', 'gkosten'];
+const boxes = () => [...document.querySelectorAll('#window input')];
 const message = () => element('message');
 
 // Each button's command, and the box whose new text is its result, spoken as it appears.
@@ -55,10 +55,10 @@ const waiting = [];
 let lastPressedWith = null;
 let typedSince = null;
 
-const boxTexts = () => boxes.map(name => element(name).value);
-const setBoxTexts = texts => boxes.forEach((name, i) => {
-    if (element(name).value !== texts[i])
-        element(name).value = texts[i];
+const boxTexts = () => boxes().map(box => box.value);
+const setBoxTexts = texts => boxes().forEach((box, i) => {
+    if (box.value !== texts[i])
+        box.value = texts[i];
 });
 
 // A box that was typed into while a press waited did not yet show that press's effect: what
