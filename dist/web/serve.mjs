@@ -35,23 +35,21 @@ export function serve(folder, port = 0) {
         const headers = {'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                          'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding',
                          'X-Content-Type-Options': 'nosniff'};
-        let body, sent;
-        try {
-            const brotli = /\bbr\b/.test(request.headers['accept-encoding'] ?? '');
-            sent = brotli && (await stat(file + '.br').catch(() => null)) ? file + '.br' : file;
-            const {size, mtimeMs} = await stat(sent);
-            headers['ETag'] = `"${size.toString(16)}-${Math.round(mtimeMs).toString(16)}"`;
-            if (sent !== file)
-                headers['Content-Encoding'] = 'br';
-            body = await readFile(sent);
-        } catch {
+        const brotli = /\bbr\b/.test(request.headers['accept-encoding'] ?? '');
+        const sent = brotli && (await stat(file + '.br').catch(() => null)) ? file + '.br' : file;
+        const found = await stat(sent).catch(() => null);
+        if (!found?.isFile()) {
             response.writeHead(404).end();
             return;
         }
+        headers['ETag'] = `"${found.size.toString(16)}-${Math.round(found.mtimeMs).toString(16)}"`;
+        if (sent !== file)
+            headers['Content-Encoding'] = 'br';
         if (request.headers['if-none-match'] === headers['ETag']) {
             response.writeHead(304, headers).end();
             return;
         }
+        const body = await readFile(sent);
         response.writeHead(200, headers);
         if (request.method !== 'HEAD')
             server.bytesSent += body.length;

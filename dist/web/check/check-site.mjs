@@ -125,6 +125,13 @@ async function retypeBox(page, id, text) {
         await keys(page, text);
 }
 
+// The middle of a control, in CSS pixels, where a click or tap lands.
+async function centre(page, id) {
+    const {controls} = await layout(page);
+    const box = controls[id];
+    return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 console.log(`site served at ${url}`);
@@ -291,12 +298,6 @@ await step('the Error boxes: alerts read with their words, modal, OK focused, en
                    {GPIngot: price, AnzIngots: amount, KostenAusgabe: '0', gkosten: '0'});
         }
     });
-
-async function centre(page, id) {
-    const {controls} = await layout(page);
-    const box = controls[id];
-    return [box.x + box.width / 2, box.y + box.height / 2];
-}
 
 await step('a word and an overflow refused, the totals kept', async () => {
     await retypeBox(page, 'GPIngot', '4');
