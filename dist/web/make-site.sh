@@ -4,7 +4,7 @@
 # service worker that keeps the site for offline use, the icons and the licences), each
 # compressible file also as FILE.br for a server that sends brotli, and a zip of the folder
 # named with the version. Every file time is the last commit's, so the same commit gives the
-# same bytes. WEB_BUILD_DIR is the build's dist/web folder (tallwick.js, tallwick.wasm,
+# same bytes. WEB_BUILD_DIR is the build's page folder (tallwick.js, tallwick.wasm,
 # window.html, window.css).
 # Usage: dist/web/make-site.sh WEB_BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
@@ -17,9 +17,9 @@ site=$out/site
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses/Qt"
-cp "$build/tallwick.js" "$build/tallwick.wasm" "$here/site/page.js" "$site/"
-cat "$here/site/page.css" "$build/window.css" >"$site/page.css"
-cp "$here/site/information.svg" "$site/icons/"
+cp "$build/tallwick.js" "$build/tallwick.wasm" "$project/page/page.js" "$site/"
+cat "$project/page/page.css" "$build/window.css" >"$site/page.css"
+cp "$project/page/information.svg" "$site/icons/"
 for size in 32 64 192 512; do
     cp "$project/icons/tallwick-$size.png" "$site/icons/"
 done
@@ -40,7 +40,7 @@ README
 csp="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self';"
 csp+=" connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none';"
 csp+=" form-action 'none'"
-python3 - "$here/site/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" <<'PYTHON'
+python3 - "$project/page/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" <<'PYTHON'
 import sys
 page, window, out, csp, version = sys.argv[1:]
 text = open(page, encoding='utf-8').read()

@@ -37,13 +37,13 @@ echo "== the tests, under Node.js"
 ctest --test-dir "$build/program" --output-on-failure --timeout 300
 
 echo "== the site"
-dist/web/make-site.sh "$build/program/dist/web" "$qt" "$build"
+dist/web/make-site.sh "$build/program/page" "$qt" "$build"
 ls -l "$build/site" | awk 'NR > 1 { print "  " $5, $9 }'
 
 echo "== the same commit built again in another folder: the same bytes"
 configure "$build/again" -DBUILD_TESTING=OFF
 cmake --build "$build/again" >/dev/null
-dist/web/make-site.sh "$build/again/dist/web" "$qt" "$build/again"
+dist/web/make-site.sh "$build/again/page" "$qt" "$build/again"
 zip=$(basename "$(echo "$build"/Tallwick-*-web.zip)")
 cmp "$build/$zip" "$build/again/$zip"
 echo "$zip: $(sha256sum <"$build/$zip" | cut -c1-16), both times"
@@ -52,8 +52,8 @@ rm -rf "$build/again"
 echo "== the site in headless Chromium"
 check=$build/check
 mkdir -p "$check"
-cp dist/web/check/package.json dist/web/check/package-lock.json dist/web/check/*.mjs \
-    dist/web/serve.mjs "$check/"
+cp tests/page/package.json tests/page/package-lock.json tests/page/*.mjs dist/web/serve.mjs \
+    "$check/"
 (cd "$check" && npm ci --no-audit --no-fund --ignore-scripts \
     --cache /var/cache/tallwick-web/npm >"$check/npm.log" 2>&1) || {
     tail -n 20 "$check/npm.log" >&2
