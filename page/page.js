@@ -38,16 +38,46 @@ const page = {
         element('message-icon').hidden = !information;
         // An Error box is an alert, read out as it opens; About is a plain dialog.
         message().setAttribute('role', information ? 'dialog' : 'alertdialog');
-        message().showModal();
-        element('message-ok').focus();
+        openMessage();
     },
 };
 
-// A live region says what changes in it: emptied first, the same result twice is said twice.
+// A live region says what changes in it: emptied first, and the text put in only after a frame
+// has been drawn with it empty, so that the same result twice is said twice. It holds only the
+// result just given, so that nothing reads out a total that a later command has replaced: every
+// command and every box empties it, a result not yet put in included.
+let spokenTurn = 0;
+
 function speak(text) {
     const spoken = element('spoken');
+    const turn = ++spokenTurn;
     spoken.textContent = '';
-    requestAnimationFrame(() => { spoken.textContent = text; });
+    if (text) {
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            if (turn === spokenTurn)
+                spoken.textContent = text;
+        }));
+    }
+}
+
+// The message box keeps the focus, and the window behind it takes no press, until it is closed;
+// the focus then goes back where it was. It is opened as a plain dialog marked modal rather
+// than as the browser's modal one: Chromium and Firefox, making the rest of the page inert
+// under a modal dialog, hand a screen reader the box without its words and the page's last
+// result again as it closes (Orca 43, Chromium 156, Firefox ESR 153).
+let focusBefore = null;
+
+function openMessage() {
+    speak('');
+    focusBefore = document.activeElement;
+    message().show();
+    element('message-ok').focus();
+}
+
+function closeMessage() {
+    message().close();
+    focusBefore?.focus();
+    focusBefore = null;
 }
 
 // The presses not yet run, each with what the boxes held when it was made.
@@ -78,6 +108,7 @@ function runWaiting() {
         }
         lastPressedWith = press.pressedWith;
         resultBox = commands[press.name].result ?? null;
+        speak('');
         try {
             commands[press.name].run(sheet);
         } finally {
@@ -92,28 +123,38 @@ function runWaiting() {
 
 document.addEventListener('click', event => {
     const button = event.target.closest?.('button');
-    if (!button)
-        return;
-    if (button.id in commands) {
-        waiting.push({name: button.id, pressedWith: boxTexts()});
-        runWaiting();
-    } else if (button.id === 'About') {
-        page.showMessage(button.dataset.prompt, button.dataset.title, true);
-    } else if (button.id === 'message-ok') {
-        message().close();
+    if (button?.id === 'message-ok') {
+        closeMessage();
+    } else if (button && !message().open) {
+        if (button.id in commands) {
+            waiting.push({name: button.id, pressedWith: boxTexts()});
+            runWaiting();
+        } else if (button.id === 'About') {
+            page.showMessage(button.dataset.prompt, button.dataset.title, true);
+        }
     }
 });
 
-// A click anywhere but on OK while a box is open, the window behind it included, leaves the
+// A press anywhere but on OK while a box is open, the window behind it included, leaves the
 // focus on OK.
 document.addEventListener('mousedown', event => {
     if (message()?.open && event.target.id !== 'message-ok')
         event.preventDefault();
 });
 
-// Tab goes round the window, from About back to the price box and the other way, as on the
-// desktop.
+// While a box is open, Tab stays on its OK and Escape closes it. Otherwise Tab goes round the
+// window, from About back to the price box and the other way, as on the desktop.
 document.addEventListener('keydown', event => {
+    if (message()?.open) {
+        if (event.key === 'Escape' || event.key === 'Tab') {
+            event.preventDefault();
+            if (event.key === 'Escape')
+                closeMessage();
+            else
+                element('message-ok').focus();
+        }
+        return;
+    }
     const window = element('window');
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey
         || !window?.contains(event.target))

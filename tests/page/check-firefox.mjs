@@ -8,8 +8,8 @@
 import puppeteer from 'puppeteer-core';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
-import {expect, expectBoxes, expectCaptionsWhole, expectLaidOut, finish, layout, messageBox,
-        settle, spoken, step, windowShown} from './steps.mjs';
+import {expect, expectBoxes, expectCaptionsWhole, expectLaidOut, expectNoViolations, finish,
+        layout, messageBox, settle, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
@@ -38,6 +38,10 @@ const focused = page => page.evaluate(() => {
             description: element.title};
 });
 
+// What the page's live region holds, found as Firefox finds it: by its politeness.
+const spoken = page => page.evaluate(() =>
+    document.querySelector('[aria-live=polite]')?.textContent ?? 'no live region');
+
 // Each press is typed text or a key's name (Tab, Enter, Space).
 async function keys(page, ...presses) {
     for (const press of presses) {
@@ -57,15 +61,17 @@ const browser = await launch('en-US');
 console.log(`site served at ${url} to ${await browser.version()}`);
 const page = await open(browser, url);
 
-await step('the window at its own size, laid out, every caption whole, the focus in the price box',
+await step('the window at twice its size, laid out, every caption whole, the focus in the price ' +
+           'box, no rule of axe-core broken',
     async () => {
         const {window} = await layout(page);
-        expect('window', [window.x, window.y, window.width, window.height], [4, 4, 145, 121]);
+        expect('window', [window.x, window.y, window.width, window.height], [4, 4, 290, 242]);
         await expectLaidOut(page);
         await expectCaptionsWhole(page);
         expect('focus', await focused(page),
                {role: 'input', name: 'Price', description: 'Enter Price here.'});
         expect('title', await page.title(), 'Tallwick');
+        await expectNoViolations(page);
     });
 
 await step('12 × 100, Calculate, Add: the boxes and what is spoken', async () => {

@@ -4,8 +4,8 @@
 // refused with the totals kept; what a screen reader gets from the browser's accessibility
 // tree, where it lies; phones and a tablet in Chromium's mobile emulation (touch, taps, typing
 // as an on-screen keyboard types, rotation, the keyboard taking half the screen); dark mode and
-// forced colours; a German browser; installability and the page opened offline. Prints a line
-// a step and closes with "N passed, N failed".
+// forced colours; a German browser; installability and the page opened offline; axe-core's
+// judgement of each of these pages. Prints a line a step and closes with "N passed, N failed".
 // Usage: node check-site.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 import puppeteer from 'puppeteer-core';
 import {mkdtemp, rm} from 'node:fs/promises';
@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
 import {boxes, controlRects, expect, expectAtLeast, expectBoxes, expectCaptionsWhole,
-        expectLaidOut, finish, layout, messageBox, settle, spoken, step,
+        expectLaidOut, expectNoViolations, finish, layout, messageBox, settle, step,
         windowShown} from './steps.mjs';
 
 const site = process.argv[2];
@@ -85,7 +85,7 @@ async function accessible(page, id) {
     const property = name => ax.properties?.find(p => p.name === name)?.value?.value;
     return {role: ax.role?.value, name: ax.name?.value ?? '', value: ax.value?.value ?? '',
             description: ax.description?.value ?? '', focused: property('focused') === true,
-            box: [x, y, model.width, model.height]};
+            modal: property('modal') === true, box: [x, y, model.width, model.height]};
 }
 
 // Every node of the accessibility tree that is not ignored: role and name.
@@ -94,6 +94,43 @@ async function treeRoles(page) {
     return nodes.filter(node => !node.ignored)
         .map(node => ({role: node.role?.value, name: node.name?.value ?? ''}));
 }
+
+// The page's live region as a screen reader finds it in the accessibility tree: the outermost
+// node that says it is live, how politely, and the text it holds.
+async function liveRegion(page) {
+    const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map(node => [node.nodeId, node]));
+    const live = node => node?.properties?.find(p => p.name === 'live')?.value?.value;
+    const region = nodes.find(node => live(node) && !live(byId.get(node.parentId)));
+    if (!region)
+        throw new Error('no live region in the accessibility tree');
+    const text = node => node?.role?.value === 'StaticText' ? node.name?.value ?? ''
+        : (node?.childIds ?? []).map(id => text(byId.get(id))).join('');
+    return {politeness: live(region), text: text(region), node: region.backendDOMNodeId};
+}
+
+// From now on, notes each text that the live region comes to hold; heard() then gives what a
+// screen reader is told since the last call: each text the region changed to, but nothing.
+async function listen(page) {
+    const {object} = await page.cdp.send('DOM.resolveNode',
+                                         {backendNodeId: (await liveRegion(page)).node});
+    await page.cdp.send('Runtime.callFunctionOn', {objectId: object.objectId,
+        functionDeclaration: `function () {
+            const held = window.tallwickHeld = [this.textContent];
+            new MutationObserver(() => held.push(this.textContent))
+                .observe(this, {childList: true, characterData: true, subtree: true});
+        }`});
+}
+
+const heard = page => page.evaluate(() => {
+    const held = window.tallwickHeld;
+    const told = held.filter((text, i) => i > 0 && text && text !== held[i - 1]);
+    held.splice(0, held.length - 1);
+    return told;
+});
+
+// Until the region has had the time to say what it will: two frames and a moment.
+const afterSpeech = page => settle(page, 150);
 
 // Each press is typed text or a key's name (Tab, Space, Enter, Backspace) or Control+A.
 async function keys(page, ...presses) {
@@ -199,10 +236,15 @@ await step('page: title, icons, manifest, version, strict security policy obeyed
     expect('problems', page.problems, []);
 });
 
-await step('a desktop browser: the window at its own size at the top left, nothing to scroll',
-    async () => {
+await step('a desktop browser: the window at twice its size at the top left, nothing to scroll, ' +
+           'captions at 16 px or more, no rule of axe-core broken', async () => {
         const seen = await layout(page);
-        expect('window', seen.window, {x: 4, y: 4, width: 145, height: 121});
+        expect('window', seen.window, {x: 4, y: 4, width: 290, height: 242});
+        expectAtLeast('caption size', await page.evaluate(() =>
+            parseFloat(getComputedStyle(document.getElementById('Berechnen')).fontSize)), 16);
+        expect('heading', await page.evaluate(() => [...document.querySelectorAll('h1')]
+            .map(h1 => h1.textContent)), ['Tallwick']);
+        await expectNoViolations(page);
         expect('scrolls', await page.evaluate(() =>
             document.scrollingElement.scrollHeight > innerHeight
             || document.scrollingElement.scrollWidth > innerWidth), false);
@@ -239,32 +281,69 @@ await step('one tree of the controls themselves: names, values, tooltips, where 
         expect('focus at start', (await accessible(page, 'GPIngot')).focused, true);
     });
 
-await step('Tab and Shift+Tab go the window\'s way round', async () => {
+// The outline drawn round the control with the focus: its width in CSS pixels and its contrast
+// with the page around it (WCAG 2.4.7 and 1.4.11).
+const focusRing = page => page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    const rgb = text => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+    const luminance = colour => rgb(colour).map(c => c / 255)
+        .map(c => c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4)
+        .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+    const [a, b] = [luminance(style.outlineColor),
+                    luminance(getComputedStyle(document.documentElement).backgroundColor)]
+        .sort((p, q) => q - p);
+    return {width: style.outlineStyle === 'none' ? 0 : parseFloat(style.outlineWidth),
+            contrast: Math.round((a + 0.05) / (b + 0.05) * 10) / 10};
+});
+
+await step('Tab and Shift+Tab go the window\'s way round, the focus ring seen on each control',
+    async () => {
     const order = [];
+    const faint = [];
     for (let i = 0; i < 8; i++) {
         await keys(page, 'Tab');
         order.push(await focusedId(page));
+        const ring = await focusRing(page);
+        if (!(ring.width >= 2 && ring.contrast >= 3))
+            faint.push(`${order.at(-1)}: ${JSON.stringify(ring)}`);
     }
+    expect('controls without a focus ring of 2 px at 3:1', faint, []);
     expect('Tab', order, ['AnzIngots', 'Berechnen', 'add', 'clear', 'gkosten', 'KostenAusgabe',
                           'About', 'GPIngot']);
     await keys(page, 'Shift+Tab');
     expect('Shift+Tab', await focusedId(page), 'About');
     await keys(page, 'Tab');
-});
+    });
 
-await step('12 × 100, Calculate, Add, Add, Reset: the boxes and what is spoken', async () => {
+await step('12 × 100, Calculate, Add, Add, Reset: the boxes, each result said once, nothing ' +
+           'stale', async () => {
+    await listen(page);
     await keys(page, '12', 'Tab', '100', 'Tab', 'Space');
     await expectBoxes(page, {GPIngot: '', AnzIngots: '', KostenAusgabe: '1200 GP', gkosten: '0'});
-    await settle(page);
-    expect('spoken', await spoken(page), '1200 GP');
+    await afterSpeech(page);
     await keys(page, 'Tab', 'Space');
     await expectBoxes(page, {gkosten: '1200'});
-    await settle(page);
-    expect('spoken', await spoken(page), '1200');
+    await afterSpeech(page);
     await keys(page, 'Space');
     await expectBoxes(page, {gkosten: '2400'});
+    await afterSpeech(page);
+    expect('said', await heard(page), ['1200 GP', '1200', '2400']);
+    const region = await liveRegion(page);
+    expect('the live region', [region.politeness, region.text], ['polite', '2400']);
     await keys(page, 'Tab', 'Space');
     await expectBoxes(page, {GPIngot: '', AnzIngots: '', KostenAusgabe: '0', gkosten: '0'});
+    await afterSpeech(page);
+    expect('said and held after Reset', [await heard(page), (await liveRegion(page)).text],
+           [[], '']);
+    for (let i = 0; i < 2; i++) {
+        await page.focus('#GPIngot');
+        await keys(page, '2', 'Tab', '3', 'Tab', 'Space');
+        await expectBoxes(page, {KostenAusgabe: '6 GP'});
+        await afterSpeech(page);
+    }
+    expect('the same result twice', await heard(page), ['6 GP', '6 GP']);
+    await page.focus('#clear');
+    await keys(page, 'Space');
 });
 
 await step('Enter in a box calculates nothing', async () => {
@@ -277,6 +356,7 @@ await step('Enter in a box calculates nothing', async () => {
 
 await step('the Error boxes: alerts read with their words, modal, OK focused, entries kept',
     async () => {
+        await listen(page);
         const cases = [['', '', 'Please enter Price and Amount of Ingots.'],
                        ['', '5', 'Please enter Price.'], ['3', '', 'Please enter Amount of Ingots.']];
         for (const [price, amount, prompt] of cases) {
@@ -286,14 +366,24 @@ await step('the Error boxes: alerts read with their words, modal, OK focused, en
             await keys(page, 'Space');
             expect('box', await messageBox(page),
                    {role: 'alertdialog', title: 'Error', prompt, icon: false, focusOnOk: true});
-            const ok = await accessible(page, 'message');
-            expect('read as', [ok.role, ok.name, ok.description], ['alertdialog', 'Error', prompt]);
+            const box = await accessible(page, 'message');
+            expect('read as', [box.role, box.name, box.description],
+                   ['alertdialog', 'Error', prompt]);
+            expect('modal', box.modal, true);
+            if (prompt === cases[0][2])
+                await expectNoViolations(page);
+            // Tab stays on OK.
+            await keys(page, 'Tab');
+            expect('Tab in the box', await focusedId(page), 'message-ok');
             // A click on the window behind it does nothing.
             await page.mouse.click(...(await centre(page, 'clear')));
             expect('still open', (await messageBox(page))?.prompt, prompt);
             await keys(page, 'Enter');
             expect('closed', await messageBox(page), null);
             expect('focus back', await focusedId(page), 'Berechnen');
+            await afterSpeech(page);
+            expect('said after the box', [await heard(page), (await liveRegion(page)).text],
+                   [[], '']);
             expect('entries', await boxes(page),
                    {GPIngot: price, AnzIngots: amount, KostenAusgabe: '0', gkosten: '0'});
         }
@@ -317,7 +407,9 @@ await step('a word and an overflow refused, the totals kept', async () => {
     }
 });
 
-await step('About: its title, credits and icon, then the window as it was', async () => {
+await step('About: its title, credits and icon, closed with Escape, then the window as it was, ' +
+           'no earlier result said again', async () => {
+    await listen(page);
     const before = await boxes(page);
     await page.focus('#About');
     await keys(page, 'Space');
@@ -326,9 +418,12 @@ await step('About: its title, credits and icon, then the window as it was', asyn
         || !/^Written by .+@.+ -- https?:\/\/.+/.test(box.prompt))
         throw new Error(`About box: ${JSON.stringify(box)}`);
     await shot(page, 'desktop-about');
-    await keys(page, 'Enter');
+    await keys(page, 'Escape');
+    expect('closed', await messageBox(page), null);
     expect('after About', await boxes(page), before);
     expect('focus back', await focusedId(page), 'About');
+    await afterSpeech(page);
+    expect('said after the box', [await heard(page), (await liveRegion(page)).text], [[], '']);
     expect('problems', page.problems, []);
 });
 
@@ -388,6 +483,7 @@ for (const device of devices) {
         }
         await expectLaidOut(page);
         await expectCaptionsWhole(page);
+        await expectNoViolations(page);
         const boxesSeen = await page.evaluate(() => [...document.querySelectorAll('#window input')]
             .map(input => [input.inputMode, input.autocomplete, input.getAttribute('autocorrect'),
                            input.getAttribute('autocapitalize'), input.spellcheck,
@@ -467,6 +563,7 @@ await step('dark mode: the page follows it, every caption and text 4.5:1 or more
     const low = Object.entries(seen.controls).filter(([, c]) => c.text < 4.5);
     if (low.length)
         throw new Error(`captions under 4.5:1: ${JSON.stringify(low)}`);
+    await expectNoViolations(page);
     await keys(page, 'Tab', 'Tab');
     await keys(page, 'Space');
     await shot(page, 'dark-error');
@@ -485,6 +582,7 @@ await step('forced colours: every control\'s border and caption still seen', asy
                                                                   || !c.borderShown);
     if (faint.length)
         throw new Error(`faint: ${JSON.stringify(faint)}`);
+    await expectNoViolations(page);
     await shot(page, 'forced-colours');
     await page.browserContext().close();
 });
@@ -522,23 +620,28 @@ await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
     await keys(page, '1,5', 'Tab', '3');
     await page.click('#Berechnen');
     await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
+    await expectNoViolations(page);
     await shot(page, 'german');
     await close(german);
 });
 
-await step('sharp at a device pixel ratio of 2: the window laid out to whole device pixels',
-    async () => {
-        const page = await open(looks, url2,
-                                {viewport: {width: 480, height: 360, deviceScaleFactor: 2}});
-        await expectLaidOut(page);
-        await expectCaptionsWhole(page);
-        const {controls} = await layout(page);
-        const off = Object.entries(controls).filter(([, b]) =>
-            [b.x, b.y, b.width, b.height].some(v => Math.abs(v * 2 - Math.round(v * 2)) > 0.01));
-        expect('controls off the device pixel grid', off.map(([id]) => id), []);
-        await shot(page, 'desktop-ratio-2');
-        await page.browserContext().close();
-    });
+for (const ratio of [1.25, 1.5, 1.75, 2]) {
+    await step(`sharp at a device pixel ratio of ${ratio}: the window laid out to whole device pixels`,
+        async () => {
+            const page = await open(looks, url2, {viewport: {width: 480, height: 360,
+                                                             deviceScaleFactor: ratio}});
+            await expectLaidOut(page);
+            await expectCaptionsWhole(page);
+            // Within the layout's own precision, a 64th of a CSS pixel: the browser rounds the
+            // rest away as it paints.
+            const {controls} = await layout(page);
+            const off = Object.entries(controls).filter(([, b]) => [b.x, b.y, b.width, b.height]
+                .some(v => Math.abs(v * ratio - Math.round(v * ratio)) > 0.05));
+            expect('controls off the device pixel grid', off.map(([id]) => id), []);
+            await shot(page, `desktop-ratio-${ratio}`);
+            await page.browserContext().close();
+        });
+}
 await close(looks);
 server2.close();
 

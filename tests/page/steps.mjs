@@ -1,6 +1,8 @@
 // What the checks of Tallwick's site share: a step that passes or fails with a line of its
 // own, a comparison that says what was seen, waits for the page, the window's controls as laid
-// out, and its captions as drawn.
+// out, its captions as drawn, and axe-core's judgement of the page.
+import {readFile} from 'node:fs/promises';
+import {createRequire} from 'node:module';
 
 let passed = 0, failed = 0;
 
@@ -131,9 +133,6 @@ export async function expectBoxes(page, wanted, what = 'boxes', timeout = 20000)
     }
 }
 
-// What the page's live region holds, to be spoken.
-export const spoken = page => page.evaluate(() => document.getElementById('spoken').textContent);
-
 // The message box, if one is open: its role, title, words, whether it has an icon, and
 // whether its OK has the focus.
 export const messageBox = page => page.evaluate(() => {
@@ -150,3 +149,21 @@ export const messageBox = page => page.evaluate(() => {
 // Until the window is in the page with the keyboard's focus in the price box.
 export const windowShown = page => page.waitForFunction(
     () => document.activeElement?.id === 'GPIngot', {timeout: 30000});
+
+// Throws with every rule broken, as axe-core judges the page as it stands against WCAG 2.0,
+// 2.1 and 2.2 A and AA and its own best practices.
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+                                 'utf8');
+export async function expectNoViolations(page) {
+    // Evaluated as the driver's own script: the page's policy forbids it to the page.
+    if (!await page.evaluate(() => 'axe' in window))
+        await page.evaluate(axeSource);
+    const violations = await page.evaluate(() => window.axe.run(document, {
+        runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
+                                        'best-practice']},
+        resultTypes: ['violations'],
+    }).then(result => result.violations.map(rule =>
+        `${rule.id} (${rule.impact}) at ${rule.nodes.map(node => node.target.join(' ')).join(', ')}`)));
+    if (violations.length)
+        throw new Error(`axe-core: ${violations.join('; ')}`);
+}
