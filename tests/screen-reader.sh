@@ -1,93 +1,15 @@
 #!/usr/bin/env bash
 # What a blind user hears: starts the Orca screen reader, drives the program by keyboard alone
-# and checks what Orca says, line by line, from its debug output (with no sound device Orca
-# speaks nowhere else, and still logs every utterance). Run it under with-desktop.sh; Orca's
-# settings live in a temporary home, so nothing of the user's changes.
+# and checks what Orca says, line by line (orca-session.sh). Run it under with-desktop.sh.
 # Usage: screen-reader.sh PROGRAM
 set -euo pipefail
 program=$1
-command -v orca >/dev/null || {
-    echo "FAIL: the screen reader orca is not installed (Debian package orca)" >&2
-    exit 1
-}
-work=$(mktemp -d)
-pid='' orca_pid=''
-
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-speech=$work/speech
-fail() {
-    echo "FAIL: $*" >&2
-    echo "Orca said:" >&2
-    sed 's/^/  /' "$speech" >&2
-    exit 1
-}
-
-# Orca starts only where no other Orca of the same user runs: wait for one that another test
-# run started to end; a screen reader the user runs stays, and the test says so.
-for _ in $(seq 120); do
-    pgrep -u "$(id -u)" -x orca >/dev/null || break
-    sleep 0.5
-done
-if others=$(pgrep -u "$(id -u)" -x orca); then
-    fail "another Orca of this user runs (process $others); Orca allows one per user"
-fi
-
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache GSETTINGS_BACKEND=memory
-: >"$speech"
-"$(dirname "$0")/orca-speech.py" "$speech" "$work/orca.log" orca -u "$work/prefs" &
-orca_pid=$!
-
-# What a user hears, without the words in which Orca versions differ for the same thing:
-# Orca 43 says "Calculate push button." and "notification 1200 GP.", Orca 48 "Calculate
-# button.", Orca 51 ends a line without the full stop.
-same_words() {
-    sed -E 's/^notification //; s/ push button/ button/; s/\.$//'
-}
-
-# Waits up to the given tenths of a second for Orca to say LINE, word for word but for the
-# above, after the first FROM lines of what it said.
-heard() {
-    local from=$1 line=$2 tenths=${3:-100}
-    line=$(same_words <<<"$line")
-    for _ in $(seq "$tenths"); do
-        tail -n +"$((from + 1))" "$speech" | same_words | grep -qxF -- "$line" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# press "XDOTOOL COMMAND" LINE...: Orca must say each LINE after the command. Then a moment
-# for the events that follow what it said (where the caret went, say) to reach it too.
-from=0
-press() {
-    local command=$1
-    shift
-    from=$(wc -l <"$speech")
-    # shellcheck disable=SC2086
-    xdotool $command
-    for line in "$@"; do
-        heard "$from" "$line" || fail "after '$command' Orca did not say '$line'"
-    done
-    sleep 0.3
-}
-
-# How often Orca said LINE since the last press.
-times_said() {
-    tail -n +"$((from + 1))" "$speech" | same_words | grep -cxF -- "$(same_words <<<"$1")" || true
-}
-
-heard 0 "Screen reader on." 200 || fail "Orca did not start: $(tail -n 3 "$work/orca.log")"
+source "$(dirname "$0")/orca-session.sh"
+orca_start
 
 "$program" 2>"$work/program.log" &
 pid=$!
+kill_at_exit "$pid"
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) ||
     fail "no window came up"
 xdotool windowactivate --sync "$window"
@@ -156,7 +78,6 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the program still runs three seconds after Alt+F4"
 status=0
 wait "$pid" || status=$?
-pid=''
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
 
 # What the program writes lands in the user's journal. A question from the screen reader that
