@@ -88,7 +88,7 @@ std::string windowHtml()
         byTab.push_back(&entry);
     std::ranges::sort(byTab, {}, &ControlEntry::tabIndex);
 
-    std::string html = "<main id=\"window\" aria-label=\"Tallwick\">\n";
+    std::string html = "<div id=\"window\">\n";
     // The first control Tab reaches has the focus when the window opens.
     bool focusGiven = false;
     for (const ControlEntry *entry : byTab) {
@@ -100,7 +100,7 @@ std::string windowHtml()
         html += element(*entry, takesFocus) + "\n";
         focusGiven = focusGiven || takesFocus;
     }
-    return html + "</main>\n";
+    return html + "</div>\n";
 }
 
 std::string windowCss()

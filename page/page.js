@@ -36,35 +36,30 @@ const page = {
         element('message-title').textContent = title;
         element('message-prompt').textContent = prompt;
         element('message-icon').hidden = !information;
-        // An Error box is an alert, read out as it opens; About is a plain dialog.
-        message().setAttribute('role', information ? 'dialog' : 'alertdialog');
         openMessage();
     },
 };
 
-// A live region says what changes in it: emptied first, and the text put in only after a frame
-// has been drawn with it empty, so that the same result twice is said twice. It holds only the
-// result just given, so that nothing reads out a total that a later command has replaced: every
-// command and every box empties it, a result not yet put in included.
-let spokenTurn = 0;
+// The live region says each result as it is given. It holds only the result just given, so
+// that nothing reads out a total that a later command has replaced: every command and every box
+// empties it. A result the same as the last one said gets a no-break space after it, which is
+// not heard: a region given the text it already holds says nothing, and Orca (43) keeps quiet
+// about any text that a live region was given before.
+let lastSaid = '';
 
 function speak(text) {
-    const spoken = element('spoken');
-    const turn = ++spokenTurn;
-    spoken.textContent = '';
-    if (text) {
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-            if (turn === spokenTurn)
-                spoken.textContent = text;
-        }));
-    }
+    const said = text && text === lastSaid ? `${text}\u00a0` : text;
+    element('spoken').textContent = said;
+    if (said)
+        lastSaid = said;
 }
 
 // The message box keeps the focus, and the window behind it takes no press, until it is closed;
 // the focus then goes back where it was. It is opened as a plain dialog marked modal rather
 // than as the browser's modal one: Chromium and Firefox, making the rest of the page inert
 // under a modal dialog, hand a screen reader the box without its words and the page's last
-// result again as it closes (Orca 43, Chromium 156, Firefox ESR 153).
+// result again as it closes. And it is a dialog, not an alert, for Error boxes too: an alert is
+// read as it appears and again as the focus enters it (Orca 43, Chromium 156, Firefox ESR 153).
 let focusBefore = null;
 
 function openMessage() {

@@ -83,11 +83,11 @@ await step('12 × 100, Calculate, Add: the boxes and what is spoken', async () =
     await expectBoxes(page, {gkosten: '1200'});
 });
 
-await step('the Error box: an alert with its words, OK focused, closed with Enter', async () => {
+await step('the Error box: a dialog with its words, OK focused, closed with Enter', async () => {
     await keys(page, 'Tab', 'Space'); // Reset
     await page.focus('#Berechnen');
     await keys(page, 'Space');
-    expect('box', await messageBox(page), {role: 'alertdialog', title: 'Error',
+    expect('box', await messageBox(page), {title: 'Error',
            prompt: 'Please enter Price and Amount of Ingots.', icon: false, focusOnOk: true});
     if (shots)
         await page.screenshot({path: join(shots, 'firefox-error.png')});

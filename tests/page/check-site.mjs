@@ -106,11 +106,12 @@ async function liveRegion(page) {
         throw new Error('no live region in the accessibility tree');
     const text = node => node?.role?.value === 'StaticText' ? node.name?.value ?? ''
         : (node?.childIds ?? []).map(id => text(byId.get(id))).join('');
-    return {politeness: live(region), text: text(region), node: region.backendDOMNodeId};
+    return {politeness: live(region), text: text(region).trim(), node: region.backendDOMNodeId};
 }
 
 // From now on, notes each text that the live region comes to hold; heard() then gives what a
-// screen reader is told since the last call: each text the region changed to, but nothing.
+// screen reader is told since the last call: each text the region changed to, but nothing, and
+// without the spaces around it.
 async function listen(page) {
     const {object} = await page.cdp.send('DOM.resolveNode',
                                          {backendNodeId: (await liveRegion(page)).node});
@@ -124,7 +125,8 @@ async function listen(page) {
 
 const heard = page => page.evaluate(() => {
     const held = window.tallwickHeld;
-    const told = held.filter((text, i) => i > 0 && text && text !== held[i - 1]);
+    const told = held.filter((text, i) => i > 0 && text && text !== held[i - 1])
+        .map(text => text.trim());
     held.splice(0, held.length - 1);
     return told;
 });
@@ -354,7 +356,7 @@ await step('Enter in a box calculates nothing', async () => {
            {GPIngot: '5', AnzIngots: '3', KostenAusgabe: '0', gkosten: '0'});
 });
 
-await step('the Error boxes: alerts read with their words, modal, OK focused, entries kept',
+await step('the Error boxes: dialogs read with their words, modal, OK focused, entries kept',
     async () => {
         await listen(page);
         const cases = [['', '', 'Please enter Price and Amount of Ingots.'],
@@ -365,10 +367,9 @@ await step('the Error boxes: alerts read with their words, modal, OK focused, en
             await page.focus('#Berechnen');
             await keys(page, 'Space');
             expect('box', await messageBox(page),
-                   {role: 'alertdialog', title: 'Error', prompt, icon: false, focusOnOk: true});
+                   {title: 'Error', prompt, icon: false, focusOnOk: true});
             const box = await accessible(page, 'message');
-            expect('read as', [box.role, box.name, box.description],
-                   ['alertdialog', 'Error', prompt]);
+            expect('read as', [box.role, box.name, box.description], ['dialog', 'Error', prompt]);
             expect('modal', box.modal, true);
             if (prompt === cases[0][2])
                 await expectNoViolations(page);
@@ -409,14 +410,22 @@ await step('a word and an overflow refused, the totals kept', async () => {
 
 await step('About: its title, credits and icon, closed with Escape, then the window as it was, ' +
            'no earlier result said again', async () => {
+    await retypeBox(page, 'GPIngot', '2');
+    await retypeBox(page, 'AnzIngots', '3');
+    await page.click('#Berechnen');
+    await expectBoxes(page, {KostenAusgabe: '6 GP'});
+    await afterSpeech(page);
     await listen(page);
     const before = await boxes(page);
     await page.focus('#About');
     await keys(page, 'Space');
+    expect('held while it is open', (await liveRegion(page)).text, '');
     const box = await messageBox(page);
-    if (box?.role !== 'dialog' || box.title !== 'Version 1.1' || !box.icon || !box.focusOnOk
-        || !/^Written by .+@.+ -- https?:\/\/.+/.test(box.prompt))
-        throw new Error(`About box: ${JSON.stringify(box)}`);
+    const read = await accessible(page, 'message');
+    if (box?.title !== 'Version 1.1' || !box.icon || !box.focusOnOk || read.role !== 'dialog'
+        || read.name !== 'Version 1.1' || !/^Written by .+@.+ -- https?:\/\/.+/.test(box.prompt)
+        || read.description !== box.prompt)
+        throw new Error(`About box: ${JSON.stringify(box)}, read as ${JSON.stringify(read)}`);
     await shot(page, 'desktop-about');
     await keys(page, 'Escape');
     expect('closed', await messageBox(page), null);

@@ -6,8 +6,13 @@ import {createRequire} from 'node:module';
 
 let passed = 0, failed = 0;
 
+// Objects compare whatever the order of their keys, which a browser's driver may change.
+const canonical = value => JSON.stringify(value, (key, v) => v && typeof v === 'object'
+    && !Array.isArray(v) ? Object.fromEntries(Object.entries(v).sort(([a], [b]) => a < b ? -1 : 1))
+    : v);
+
 export function expect(what, seen, wanted) {
-    const a = JSON.stringify(seen), b = JSON.stringify(wanted);
+    const a = canonical(seen), b = canonical(wanted);
     if (a !== b)
         throw new Error(`${what}: ${a}, expected ${b}`);
 }
@@ -133,14 +138,13 @@ export async function expectBoxes(page, wanted, what = 'boxes', timeout = 20000)
     }
 }
 
-// The message box, if one is open: its role, title, words, whether it has an icon, and
-// whether its OK has the focus.
+// The message box, if one is open: its title, words, whether it has an icon, and whether its
+// OK has the focus.
 export const messageBox = page => page.evaluate(() => {
     const box = document.getElementById('message');
     if (!box.open)
         return null;
-    return {role: box.getAttribute('role'),
-            title: document.getElementById('message-title').textContent,
+    return {title: document.getElementById('message-title').textContent,
             prompt: document.getElementById('message-prompt').textContent,
             icon: !document.getElementById('message-icon').hidden,
             focusOnOk: document.activeElement?.id === 'message-ok'};
