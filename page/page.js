@@ -187,12 +187,13 @@ document.addEventListener('DOMContentLoaded', () => {
             sheet = new module.CostSheet(page);
             performance.mark('tallwick-ready');
             runWaiting();
+            // The copy for offline use is made once the code is here, so that on a slow
+            // network it does not share the line with the code.
+            if ('serviceWorker' in navigator)
+                navigator.serviceWorker.register('sw.js').catch(() => {});
         })
         .catch(error => {
             element('status').textContent =
                 `Tallwick's calculations could not start in this browser: ${error}`;
         });
-
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
 });

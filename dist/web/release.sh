@@ -3,7 +3,8 @@
 # Debian's source (built once, then taken from /var/cache/tallwick-web), the cost sheet's
 # module, the page's window and the tests built with Debian's Emscripten, the tests run under
 # Node.js, the site made twice to the same bytes, and the site checked in headless Chromium
-# (a desktop, phones and a tablet) and Firefox ESR. Installs the Debian packages it needs.
+# (a desktop, phones and a tablet, with axe-core), Firefox ESR and Lighthouse. Installs the Debian
+# packages it needs.
 # The site lands in build-web/site, its zip beside it.
 # Usage: dist/web/release.sh
 set -euo pipefail
@@ -62,3 +63,5 @@ cp tests/page/package.json tests/page/package-lock.json tests/page/*.mjs dist/we
 node "$check/check-site.mjs" "$build/site"
 echo "== the site in headless Firefox ESR"
 node "$check/check-firefox.mjs" "$build/site"
+echo "== the site judged by Lighthouse"
+node "$check/lighthouse.mjs" "$build/site"
