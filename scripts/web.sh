@@ -3,8 +3,9 @@
 # the work tree as it is, dist/web/release.sh builds Qt Core for WebAssembly from Debian's
 # source with Debian's Emscripten (once: it is kept in /var/cache/tallwick-web), builds the
 # cost sheet's module, the page's window and the tests, runs them, makes the site and checks
-# it in headless Chromium and Firefox ESR. The site lands in build-web/. Needs root and the
-# package mirror.
+# it in headless Chromium and Firefox ESR, judges it with axe-core and Lighthouse, and hears it
+# with Orca; then hears it again with this machine's own Orca. The site lands in build-web/.
+# Needs root and the package mirror.
 # Usage: scripts/web.sh
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,3 +27,12 @@ rm -rf "$project/build-web"
 cp -r "$debian_root/root/tallwick/build-web/site" "$project/build-web"
 cp "$debian_root"/root/tallwick/build-web/Tallwick-*-web.zip "$project/build-web/"
 ls -l "$project/build-web"
+
+# Heard with this machine's Orca too (Debian 12's, where the root has Debian 13's), in both
+# browsers.
+source "$project/scripts/packages.sh"
+"$project/scripts/need-packages.sh" "${page_desktop_packages[@]}"
+for browser in chromium firefox; do
+    echo "== the site heard with this machine's Orca $(dpkg-query -W -f='${Version}' orca), in $browser"
+    "$project/tests/with-desktop.sh" "$project/tests/page/screen-reader.sh" "$project/build-web" "$browser"
+done
