@@ -176,35 +176,36 @@ await step('About: its title and icon, closed with Escape, the focus back', asyn
 });
 await page.close();
 
-await step('dark mode: the page follows the desktop\'s dark theme', async () => {
-    const dark = await launch({theme: 'Adwaita:dark'});
+// Runs the body on a browser of its own, opened on the site, and closes it.
+async function inBrowser(options, body) {
+    const browser = await launch(options);
     try {
-        await dark.goto(url);
-        await windowShown(dark);
+        await browser.goto(url);
+        await windowShown(browser);
+        await body(browser);
+    } finally {
+        await browser.close();
+    }
+}
+
+await step('dark mode: the page follows the desktop\'s dark theme', () =>
+    inBrowser({theme: 'Adwaita:dark'}, async dark => {
         const seen = await dark.evaluate(() => [matchMedia('(prefers-color-scheme: dark)').matches,
             getComputedStyle(document.documentElement).backgroundColor,
             getComputedStyle(document.getElementById('PreisIngot')).color]);
-        expect('dark, its face, the headings\' text', seen, [true, 'rgb(43, 43, 43)', 'rgb(0, 0, 0)']);
+        expect('dark, its face, the headings\' text', seen,
+               [true, 'rgb(43, 43, 43)', 'rgb(0, 0, 0)']);
         await dark.shot('dark');
-    } finally {
-        await dark.close();
-    }
-});
+    }));
 
-await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
-    const german = await launch({language: 'de_DE'});
-    try {
-        await german.goto(url);
-        await windowShown(german);
+await step('a German browser: 1,5 × 3 = 4,5 GP', () =>
+    inBrowser({language: 'de_DE'}, async german => {
         // WebKitGTK takes the language from the C library's locale, which must be made.
         expect('the browser\'s language (needs the locale de_DE.UTF-8)',
                await german.evaluate(() => navigator.language), 'de-DE');
         await german.keys('1,5', 'Tab', '3', 'Tab', 'Space');
         await expectBoxes(german, {KostenAusgabe: '4,5 GP'});
-    } finally {
-        await german.close();
-    }
-});
+    }));
 server.close();
 
 finish();
