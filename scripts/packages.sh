@@ -19,8 +19,9 @@ windows_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-
 # and Chromium with npm for the check in a real browser.
 web_packages=(emscripten nodejs npm cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
     dpkg-dev xz-utils git python3 brotli chromium firefox-esr fonts-dejavu-core)
-# What hearing the site with a screen reader (tests/page/screen-reader.sh) and checking it in
-# WebKit (check-webkit.mjs) need besides: a private desktop, Orca, the browsers, WebKitGTK's
-# driver, and the locales to make a German one.
-page_desktop_packages=("${desktop_packages[@]}" orca python3-pyatspi chromium firefox-esr nodejs
-    webkit2gtk-driver locales)
+# What checking the site in WebKit needs besides (tests/page/check-webkit.mjs): a private
+# desktop, WebKitGTK's driver, and the locales to make a German one.
+webkit_packages=("${desktop_packages[@]}" webkit2gtk-driver locales)
+# What hearing the site with a screen reader needs (tests/page/screen-reader.sh): a private
+# desktop, Orca, the browsers, and Node.js to serve it.
+page_reader_packages=("${desktop_packages[@]}" orca python3-pyatspi chromium firefox-esr nodejs)

@@ -3,8 +3,8 @@
 # Debian's source (built once, then taken from /var/cache/tallwick-web), the cost sheet's
 # module, the page's window and the tests built with Debian's Emscripten, the tests run under
 # Node.js, the site made twice to the same bytes, and the site checked in headless Chromium
-# (a desktop, phones and a tablet, with axe-core), Firefox ESR, WebKit and Lighthouse, and heard
-# with the Orca screen reader in Chromium and Firefox. Installs the Debian packages it needs.
+# (a desktop, phones and a tablet, with axe-core), Firefox ESR, WebKit and Lighthouse. Installs the
+# Debian packages it needs.
 # The site lands in build-web/site, its zip beside it.
 # Usage: dist/web/release.sh
 set -euo pipefail
@@ -65,11 +65,7 @@ echo "== the site in headless Firefox ESR"
 node "$check/check-firefox.mjs" "$build/site"
 echo "== the site judged by Lighthouse"
 node "$check/lighthouse.mjs" "$build/site"
-scripts/need-packages.sh "${page_desktop_packages[@]}"
+scripts/need-packages.sh "${webkit_packages[@]}"
 echo "== the site in WebKit (WebKitGTK $(dpkg-query -W -f='${Version}' webkit2gtk-driver))"
 localedef -i de_DE -f UTF-8 de_DE.UTF-8
 tests/with-desktop.sh node "$check/check-webkit.mjs" "$build/site"
-echo "== the site heard with Orca $(dpkg-query -W -f='${Version}' orca), in Chromium and Firefox ESR"
-for browser in chromium firefox; do
-    tests/with-desktop.sh tests/page/screen-reader.sh "$build/site" "$browser"
-done
