@@ -22,7 +22,7 @@ orca_pid=''
 
 orca_cleanup() {
     local pid
-    for pid in "${at_exit[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${at_exit[@]}"; do kill "$pid" 2>/dev/null || true; done
     [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$work"
