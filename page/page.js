@@ -175,13 +175,34 @@ function fitCaptions() {
         window.style.setProperty('--caption', size - 0.25);
 }
 
-document.addEventListener('DOMContentLoaded', () => {
-    message().addEventListener('close', runWaiting);
-    fitCaptions();
-    document.fonts?.ready.then(fitCaptions);
-    matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
+// Once the window has first been drawn (at once where the page is not shown, and so draws
+// nothing). Lighthouse counts every file asked for before the first paint in that paint's time:
+// the cost sheet's code asked for as the page's head was read put a window drawn in 0.7 s at
+// 3.5 s. So the code is asked for as soon as the window is there, and started when the page has
+// been read too.
+const firstPaint = new Promise(resolve => {
+    if (document.visibilityState === 'hidden'
+        || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+        resolve();
+        return;
+    }
+    new PerformanceObserver((list, observer) => {
+        if (list.getEntriesByName('first-contentful-paint').length) {
+            observer.disconnect();
+            resolve();
+        }
+    }).observe({type: 'paint', buffered: true});
+});
 
-    // The cost sheet (tallwick.js has run by now), with the presses that waited for it.
+firstPaint.then(() => {
+    const code = document.createElement('link');
+    Object.assign(code, {rel: 'preload', as: 'fetch', type: 'application/wasm',
+                         crossOrigin: 'anonymous', href: 'tallwick.wasm'});
+    document.head.append(code);
+});
+
+// The cost sheet (tallwick.js has run by now), with the presses that waited for it.
+function startCostSheet() {
     createTallwick()
         .then(module => {
             sheet = new module.CostSheet(page);
@@ -196,4 +217,12 @@ document.addEventListener('DOMContentLoaded', () => {
             element('status').textContent =
                 `Tallwick's calculations could not start in this browser: ${error}`;
         });
+}
+
+document.addEventListener('DOMContentLoaded', () => {
+    message().addEventListener('close', runWaiting);
+    fitCaptions();
+    document.fonts?.ready.then(fitCaptions);
+    matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
+    firstPaint.then(startCostSheet);
 });

@@ -238,6 +238,17 @@ await step('page: title, icons, manifest, version, strict security policy obeyed
     expect('problems', page.problems, []);
 });
 
+await step('the code asked for only once the window has been drawn, out of the first paint\'s path',
+    async () => {
+        await page.waitForFunction(() => performance.getEntriesByName('tallwick-ready').length);
+        const [paint, code] = await page.evaluate(() => [
+            performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+            performance.getEntriesByType('resource').find(entry =>
+                entry.name.endsWith('/tallwick.wasm'))?.startTime]);
+        if (!(paint > 0 && code > paint))
+            throw new Error(`first paint at ${paint} ms, the code asked for at ${code} ms`);
+    });
+
 await step('a desktop browser: the window at twice its size at the top left, nothing to scroll, ' +
            'captions at 16 px or more, no rule of axe-core broken', async () => {
         const seen = await layout(page);
