@@ -6,8 +6,8 @@
 // waits, in order, and runs when it has. About belongs to the page alone.
 //
 // This script runs as the page's head is read, before the window is there, so that no press is
-// missed however slowly the rest arrives: it listens on the document, and starts the cost sheet
-// once the page has been read.
+// missed however slowly the rest arrives: it listens on the document, asks for the cost sheet's
+// code once the window has been drawn, and starts it once the page has been read too.
 
 const element = id => document.getElementById(id);
 const boxes = () => [...document.querySelectorAll('#window input')];
