@@ -9,7 +9,7 @@ import puppeteer from 'puppeteer-core';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
 import {expect, expectBoxes, expectCaptionsWhole, expectLaidOut, expectNoViolations, finish,
-        layout, messageBox, settle, step, windowShown} from './steps.mjs';
+        layout, messageBox, settle, spoken, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
@@ -37,10 +37,6 @@ const focused = page => page.evaluate(() => {
             name: element.labels?.[0]?.textContent ?? element.textContent,
             description: element.title};
 });
-
-// What the page's live region holds, found as Firefox finds it: by its politeness.
-const spoken = page => page.evaluate(() =>
-    document.querySelector('[aria-live=polite]')?.textContent ?? 'no live region');
 
 // Each press is typed text or a key's name (Tab, Enter, Space).
 async function keys(page, ...presses) {

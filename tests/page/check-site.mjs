@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
 import {boxes, controlRects, expect, expectAtLeast, expectBoxes, expectCaptionsWhole,
-        expectLaidOut, expectNoViolations, finish, layout, messageBox, settle, step,
+        expectLaidOut, expectNoViolations, finish, focusedId, layout, messageBox, settle, step,
         windowShown} from './steps.mjs';
 
 const site = process.argv[2];
@@ -153,8 +153,6 @@ async function keys(page, ...presses) {
     }
     await settle(page);
 }
-
-const focusedId = page => page.evaluate(() => document.activeElement?.id);
 
 // Types into a box as it stands after emptying it.
 async function retypeBox(page, id, text) {

@@ -10,8 +10,8 @@ import {writeFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {join} from 'node:path';
 import {serve} from './serve.mjs';
-import {boxes, expect, expectBoxes, expectCaptionsWhole, expectLaidOut, finish, layout,
-        messageBox, settle, step, windowShown} from './steps.mjs';
+import {boxes, expect, expectBoxes, expectCaptionsWhole, expectLaidOut, finish, focusedId,
+        layout, messageBox, settle, spoken, step, windowShown} from './steps.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3];
@@ -105,8 +105,6 @@ async function launch({language = 'en_US', theme} = {}) {
     return page;
 }
 
-const focusedId = page => page.evaluate(() => document.activeElement?.id);
-
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const page = await launch();
@@ -142,8 +140,7 @@ await step('12 × 100, Calculate, Add, Add, Reset: the boxes and what is spoken'
     await page.keys('Tab', 'Space', 'Space');
     await expectBoxes(page, {gkosten: '2400'});
     await settle(page, 150);
-    expect('spoken', await page.evaluate(() =>
-        document.querySelector('[aria-live=polite]')?.textContent), '2400');
+    expect('spoken', await spoken(page), '2400');
     await page.keys('Tab', 'Space');
     await expectBoxes(page, {GPIngot: '', AnzIngots: '', KostenAusgabe: '0', gkosten: '0'});
 });

@@ -138,6 +138,14 @@ export async function expectBoxes(page, wanted, what = 'boxes', timeout = 20000)
     }
 }
 
+// What the page's live region holds, to be spoken, found as a browser finds it: by its
+// politeness. (Chromium's check reads it from the accessibility tree instead.)
+export const spoken = page => page.evaluate(() =>
+    document.querySelector('[aria-live=polite]')?.textContent ?? 'no live region');
+
+// The element with the keyboard's focus, by its id.
+export const focusedId = page => page.evaluate(() => document.activeElement?.id);
+
 // The message box, if one is open: its title, words, whether it has an icon, and whether its
 // OK has the focus.
 export const messageBox = page => page.evaluate(() => {
