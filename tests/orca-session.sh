@@ -9,7 +9,8 @@
 #                          whether Orca says LINE after its first FROM lines, within the time
 #   times_said LINE        how often Orca said LINE since the last press
 #   fail WHY               ends the test, with what Orca said
-#   kill_at_exit PID       a process of the test's, ended with it
+#   kill_at_exit PID       a process of the test's, ended with it (with its process group, if
+#                          it leads one: start it with setsid)
 # Its temporary folder is $work; what Orca said is in $speech.
 command -v orca >/dev/null || {
     echo "FAIL: the screen reader orca is not installed (Debian package orca)" >&2
@@ -22,10 +23,22 @@ orca_pid=''
 
 orca_cleanup() {
     local pid
-    for pid in "${at_exit[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A browser leaves helpers behind that go on writing to its profile for a moment: the
+    # whole process group goes (kill_at_exit's processes lead their own), and the folder
+    # goes once they all have.
+    for pid in "${at_exit[@]}"; do
+        kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+    done
     [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null
     wait 2>/dev/null || true
-    rm -rf "$work"
+    for pid in "${at_exit[@]}"; do
+        for _ in $(seq 50); do
+            kill -0 -- "-$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1 && rm -rf "$work"; } ||
+        echo "warning: could not remove $work" >&2
 }
 trap orca_cleanup EXIT
 

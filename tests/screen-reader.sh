@@ -7,7 +7,7 @@ program=$1
 source "$(dirname "$0")/orca-session.sh"
 orca_start
 
-"$program" 2>"$work/program.log" &
+setsid "$program" 2>"$work/program.log" &
 pid=$!
 kill_at_exit "$pid"
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) ||

@@ -22,14 +22,14 @@ done
 
 case $browser in
 chromium)
-    chromium --no-sandbox --user-data-dir="$work/profile" --no-first-run \
+    setsid chromium --no-sandbox --user-data-dir="$work/profile" --no-first-run \
         --disable-background-networking --disable-component-update \
         --force-renderer-accessibility --app="$url" >"$work/browser.log" 2>&1 &
     ;;
 firefox)
     mkdir "$work/profile"
-    GNOME_ACCESSIBILITY=1 firefox-esr --profile "$work/profile" --no-remote --new-instance \
-        "$url" >"$work/browser.log" 2>&1 &
+    GNOME_ACCESSIBILITY=1 setsid firefox-esr --profile "$work/profile" --no-remote \
+        --new-instance "$url" >"$work/browser.log" 2>&1 &
     ;;
 *)
     echo "usage: screen-reader.sh SITE_FOLDER chromium|firefox" >&2
