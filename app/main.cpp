@@ -3,8 +3,11 @@
 #include "DesktopSession.h"
 #include "FontWarmUp.h"
 #include "FormIngot.h"
+#include "Language.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,8 @@ int main(int argc, char *argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     setApplicationIdentity();
+    Language::install(QLocale::system().uiLanguages(),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     fonts.finish();
     FormIngot window;
     window.show();

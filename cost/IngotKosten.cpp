@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString errorTitle = QStringLiteral("Error");
+const char errorTitle[] = QT_TRANSLATE_NOOP("IngotKosten", "Error");
 const QString costSuffix = QStringLiteral(" GP");
 
 } // namespace
@@ -20,15 +20,15 @@ void IngotKosten::Berechnen_Click()
     const QString price = m_fields.text(Field::GPIngot);
     const QString amount = m_fields.text(Field::AnzIngots);
     if (price.isEmpty() && amount.isEmpty()) {
-        showError(QStringLiteral("Please enter Price and Amount of Ingots."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Please enter Price and Amount of Ingots."));
         return;
     }
     if (price.isEmpty()) {
-        showError(QStringLiteral("Please enter Price."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Please enter Price."));
         return;
     }
     if (amount.isEmpty()) {
-        showError(QStringLiteral("Please enter Amount of Ingots."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Please enter Amount of Ingots."));
         return;
     }
 
@@ -37,13 +37,13 @@ void IngotKosten::Berechnen_Click()
     StoredNumbers next = m_numbers;
     const std::optional<double> preis = m_numberText.read(price);
     if (!preis) {
-        showError(QStringLiteral("Price is not a valid number."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Price is not a valid number."));
         return;
     }
     next.PreisWert = *preis;
     const std::optional<double> anzahl = m_numberText.read(amount);
     if (!anzahl) {
-        showError(QStringLiteral("Amount of Ingots is not a valid number."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Amount of Ingots is not a valid number."));
         return;
     }
     next.AnzahlWert = *anzahl;
@@ -51,7 +51,7 @@ void IngotKosten::Berechnen_Click()
     // to a tiny number is taken as it comes out.
     next.KostenWert = next.PreisWert * next.AnzahlWert;
     if (std::isinf(next.KostenWert)) {
-        showError(QStringLiteral("The Costs are too large."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "The Costs are too large."));
         return;
     }
 
@@ -65,12 +65,12 @@ void IngotKosten::add_Click()
 {
     const std::optional<double> total = m_numberText.read(m_fields.text(Field::gkosten));
     if (!total) {
-        showError(QStringLiteral("Total Costs is not a valid number."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "Total Costs is not a valid number."));
         return;
     }
     const double gesamt = *total + m_numbers.KostenWert;
     if (std::isinf(gesamt)) {
-        showError(QStringLiteral("The Total Costs are too large."));
+        showError(QT_TRANSLATE_NOOP("IngotKosten", "The Total Costs are too large."));
         return;
     }
 
@@ -86,7 +86,8 @@ void IngotKosten::clear_Click()
     m_fields.setText(Field::KostenAusgabe, QStringLiteral("0"));
 }
 
-void IngotKosten::showError(const QString &prompt)
+void IngotKosten::showError(const char *prompt)
 {
-    m_fields.showMessage({prompt, errorTitle, MessageRequest::Style::Plain});
+    m_fields.showMessage(
+        {QString::fromUtf8(prompt), QString::fromUtf8(errorTitle), MessageRequest::Style::Plain});
 }

@@ -6,7 +6,8 @@
 // The cost sheet: the numbers of the purchase being worked out and the three commands behind
 // the window's buttons. It reads and writes only the four field texts, through FieldAccess,
 // and never touches a control. The running total lives in the total display's text, which
-// Add reads back every time, so the user may type a total of their own there.
+// Add reads back every time, so the user may type a total of their own there. Its messages are
+// in English, each one whole: the front end shows them in the user's language.
 class IngotKosten final {
 public:
     struct StoredNumbers {
@@ -30,7 +31,7 @@ public:
     const StoredNumbers &storedNumbers() const { return m_numbers; }
 
 private:
-    void showError(const QString &prompt);
+    void showError(const char *prompt);
 
     FieldAccess &m_fields;
     NumberText m_numberText;

@@ -40,6 +40,10 @@ deb)
             exit 1
         }
     done
+    [[ $depends =~ (^|, )qt6-translations-l10n(,|$) ]] || {
+        echo "no dependency on qt6-translations-l10n, Qt's own words in the user's language" >&2
+        exit 1
+    }
     # Debian's own checks: no error and no warning.
     findings=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
     if [[ -n $findings ]]; then

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr qreal smallestSize = 5;
 constexpr qreal sizeStep = 0.5;
 // QLineEdit keeps this many pixels clear on each side of its text, inside its contents, and
 // scrolls its text once the cursor after the last character would not fit beside it.
@@ -54,7 +53,7 @@ QFont captionFont(QFont font, const QList<QWidget *> &controls)
 {
     if (font.pointSizeF() <= 0) // sized in pixels: leave it as the desktop set it
         return font;
-    while (!allFit(font, controls) && font.pointSizeF() - sizeStep >= smallestSize)
+    while (!allFit(font, controls) && font.pointSizeF() - sizeStep >= readableCaptionSize)
         font.setPointSizeF(font.pointSizeF() - sizeStep);
     return font;
 }

@@ -5,9 +5,14 @@
 
 class QWidget;
 
-// The largest size of the given font, not above its own, at which every control's text fits
-// inside the control. The default desktop font is often too wide for the window's small
-// headings ("Amount of Ingots" in 97 pixels), and a cut caption is worse than a small one.
+// The smallest size captions shrink to: at 7.5 points the lowercase letters of Debian's default
+// font (DejaVu Sans) are 6 pixels tall at 96 dpi, at 7 points 5, as small as at 6.
+inline constexpr qreal readableCaptionSize = 7.5;
+
+// The largest size of the given font, not above its own and not below the readable size, at
+// which every control's text fits inside the control. The default desktop font is often too
+// wide for the window's small headings ("Amount of Ingots" in 97 pixels, "Nb de lingots" in
+// French), and a cut caption is worse than a small one.
 QFont captionFont(QFont font, const QList<QWidget *> &controls);
 
 // The width a control leaves for its text: inside the frame, padding and margins.

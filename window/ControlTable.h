@@ -13,7 +13,7 @@ struct ControlEntry {
     const char *name;
     ControlKind kind;
     QRect twips;
-    const char *text;
+    const char *text;            // words in English: the window shows them in the user's language
     const char *toolTip;         // nullptr: no tooltip
     int tabIndex;                // labels hold one too, but never take the focus
     const char *buddy = nullptr; // the text box a heading names for screen readers
@@ -22,6 +22,13 @@ struct ControlEntry {
 inline constexpr int twipsPerPixel = 15;
 inline constexpr QSize clientTwips(2175, 1785);
 inline constexpr QPoint clientOriginTwips(555, 5580);
+
+// Where a rectangle lies in the window laid out right to left, as it is for Arabic and Hebrew.
+constexpr QRect mirrored(QRect twips)
+{
+    return {clientTwips.width() - twips.x() - twips.width(), twips.y(), twips.width(),
+            twips.height()};
+}
 
 constexpr QRect toPixels(QRect twips)
 {
@@ -33,19 +40,45 @@ constexpr QRect toPixels(QRect twips)
 // buttons overlap, the later one on top (see the stacking rule below).
 // clang-format off
 inline constexpr std::array<ControlEntry, 12> controlTable{{
-    // name           kind                  left  top   width height  text                tooltip                                   tab  heading of
-    {"Label1",        ControlKind::Label,   {720,    0, 1455, 255}, "Amount of Ingots", nullptr,                                  5, "AnzIngots"},
-    {"PreisIngot",    ControlKind::Label,   {0,      0,  735, 255}, "Price",            nullptr,                                  6, "GPIngot"},
-    {"Kosten",        ControlKind::Label,   {0,    480, 1215, 255}, "Costs",            nullptr,                                 10, "KostenAusgabe"},
-    {"Ggesamt",       ControlKind::Label,   {0,    960, 1215, 255}, "Total Costs",      nullptr,                                  9, "gkosten"},
-    {"AnzIngots",     ControlKind::TextBox, {720,  240, 1455, 285}, "",                 "Enter Amount of Ingots here.",           1},
-    {"Berechnen",     ControlKind::Button,  {1200, 480,  975, 375}, "Calculate",        "Calculate Price with Amount of Ingots",  2},
-    {"KostenAusgabe", ControlKind::TextBox, {0,    720, 1215, 285}, "0 GP",             "Displays the current Costs.",            8},
-    {"GPIngot",       ControlKind::TextBox, {0,    240,  735, 285}, "",                 "Enter Price here.",                      0},
-    {"add",           ControlKind::Button,  {1200, 840,  975, 375}, "Add",              "Add Costs to Total Costs",               3},
-    {"gkosten",       ControlKind::TextBox, {0,   1200, 1215, 285}, "0",                "Displays the Total Costs",               7},
-    {"clear",         ControlKind::Button,  {1200, 1200, 975, 375}, "Reset",            "Resets all Datafields",                  4},
-    {"About",         ControlKind::Button,  {0,   1560, 2175, 255}, "About",            "Displays Information about the Program", 11},
+    // name            kind                   left  top   width height
+    //     caption
+    //     tooltip, tab index, heading of
+    {"Label1",        ControlKind::Label,    { 720,    0, 1455, 255},
+        QT_TRANSLATE_NOOP("FormIngot", "Amount of Ingots"),
+        nullptr, 5, "AnzIngots"},
+    {"PreisIngot",    ControlKind::Label,    {   0,    0,  735, 255},
+        QT_TRANSLATE_NOOP("FormIngot", "Price"),
+        nullptr, 6, "GPIngot"},
+    {"Kosten",        ControlKind::Label,    {   0,  480, 1215, 255},
+        QT_TRANSLATE_NOOP("FormIngot", "Costs"),
+        nullptr, 10, "KostenAusgabe"},
+    {"Ggesamt",       ControlKind::Label,    {   0,  960, 1215, 255},
+        QT_TRANSLATE_NOOP("FormIngot", "Total Costs"),
+        nullptr, 9, "gkosten"},
+    {"AnzIngots",     ControlKind::TextBox,  { 720,  240, 1455, 285},
+        "",
+        QT_TRANSLATE_NOOP("FormIngot", "Enter Amount of Ingots here."), 1},
+    {"Berechnen",     ControlKind::Button,   {1200,  480,  975, 375},
+        QT_TRANSLATE_NOOP("FormIngot", "Calculate"),
+        QT_TRANSLATE_NOOP("FormIngot", "Calculate Price with Amount of Ingots"), 2},
+    {"KostenAusgabe", ControlKind::TextBox,  {   0,  720, 1215, 285},
+        "0 GP",
+        QT_TRANSLATE_NOOP("FormIngot", "Displays the current Costs."), 8},
+    {"GPIngot",       ControlKind::TextBox,  {   0,  240,  735, 285},
+        "",
+        QT_TRANSLATE_NOOP("FormIngot", "Enter Price here."), 0},
+    {"add",           ControlKind::Button,   {1200,  840,  975, 375},
+        QT_TRANSLATE_NOOP("FormIngot", "Add"),
+        QT_TRANSLATE_NOOP("FormIngot", "Add Costs to Total Costs"), 3},
+    {"gkosten",       ControlKind::TextBox,  {   0, 1200, 1215, 285},
+        "0",
+        QT_TRANSLATE_NOOP("FormIngot", "Displays the Total Costs"), 7},
+    {"clear",         ControlKind::Button,   {1200, 1200,  975, 375},
+        QT_TRANSLATE_NOOP("FormIngot", "Reset"),
+        QT_TRANSLATE_NOOP("FormIngot", "Resets all Datafields"), 4},
+    {"About",         ControlKind::Button,   {   0, 1560, 2175, 255},
+        QT_TRANSLATE_NOOP("FormIngot", "About"),
+        QT_TRANSLATE_NOOP("FormIngot", "Displays Information about the Program"), 11},
 }};
 // clang-format on
 

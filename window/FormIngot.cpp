@@ -24,9 +24,16 @@ namespace {
 
 const QColor headingColour(0xFF, 0xC0, 0x80);
 
+QString translated(const char *english)
+{
+    return QCoreApplication::translate("FormIngot", english);
+}
+
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(entry.text);
+    // A text box starts with a number or nothing; captions are words.
+    const QString text =
+        entry.kind == ControlKind::TextBox ? QString::fromUtf8(entry.text) : translated(entry.text);
     QWidget *control = nullptr;
     switch (entry.kind) {
     case ControlKind::Label: {
@@ -58,9 +65,9 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         control->setAutoFillBackground(true);
     }
     control->setObjectName(QString::fromUtf8(entry.name));
-    control->setGeometry(toPixels(entry.twips));
+    control->setGeometry(toPixels(parent->isRightToLeft() ? mirrored(entry.twips) : entry.twips));
     if (entry.toolTip)
-        control->setToolTip(QString::fromUtf8(entry.toolTip));
+        control->setToolTip(translated(entry.toolTip));
     return control;
 }
 
@@ -192,10 +199,11 @@ void FormIngot::run(void (IngotKosten::*command)(), std::optional<Field> result)
 
 void FormIngot::About_Click()
 {
-    showMessage({u"Written by "_s + QString::fromUtf8(Credits::authorEmail) + u" -- "_s
-                     + QString::fromUtf8(Credits::website),
-                 u"Version "_s + QString::fromUtf8(Credits::version),
-                 MessageRequest::Style::Information});
+    m_messages.show(
+        {tr("Written by %1 -- %2")
+             .arg(QString::fromUtf8(Credits::authorEmail), QString::fromUtf8(Credits::website)),
+         tr("Version %1").arg(QString::fromUtf8(Credits::version)),
+         MessageRequest::Style::Information});
 }
 
 QString FormIngot::text(Field field) const
@@ -210,7 +218,12 @@ void FormIngot::setText(Field field, const QString &text)
         m_announcer->announce(text);
 }
 
+// The cost sheet's words arrive in English.
 void FormIngot::showMessage(const MessageRequest &request)
 {
-    m_messages.show(request);
+    const auto inUsersLanguage = [](const QString &english) {
+        return QCoreApplication::translate("IngotKosten", english.toUtf8().constData());
+    };
+    m_messages.show(
+        {inUsersLanguage(request.prompt), inUsersLanguage(request.title), request.style});
 }
