@@ -6,7 +6,6 @@
 #include "Language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -17,8 +16,7 @@ int main(int argc, char *argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     setApplicationIdentity();
-    Language::install(QLocale::system().uiLanguages(),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Language::install(QLocale::system().uiLanguages());
     fonts.finish();
     FormIngot window;
     window.show();

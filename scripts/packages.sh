@@ -16,7 +16,7 @@ test_packages=(clang-format desktop-file-utils appstream dpkg-dev file lintian g
 # words for the languages the release ships.
 windows_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
     libgl-dev dpkg-dev xz-utils git python3 nsis osslsigncode openssl wine wine64 fonts-wine
-    xclip locales qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    xclip locales qt6-tools-dev qt6-l10n-tools qt6-translations-l10n x11-apps)
 # What the browser's site needs on Debian 13 (dist/web/): Emscripten with Node.js, the host's
 # Qt tools and what building Qt from its Debian source takes, brotli for the compressed copies,
 # and Chromium with npm for the check in a real browser.

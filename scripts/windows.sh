@@ -17,6 +17,6 @@ rm -rf "$debian_root/root/tallwick/build-windows"
 debian_root_run bash -c 'cd /root/tallwick && dist/windows/release.sh'
 rm -rf "$project/build-windows"
 mkdir -p "$project/build-windows"
-cp "$debian_root"/root/tallwick/build-windows/Tallwick-*{-setup.exe,-portable.zip} \
+cp "$debian_root"/root/tallwick/build-windows/{Tallwick-*{-setup.exe,-portable.zip},german-wine.xwd} \
     "$project/build-windows/"
 ls -l "$project"/build-windows/Tallwick-*

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -42,9 +41,8 @@ private Q_SLOTS:
     void damagedQtTranslation();
 
 private:
-    QString
-    install(const QString &language,
-            const QString &qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QString install(const QString &language,
+                    const QStringList &qtFolders = Language::qtTranslationFolders());
     void openWindow();
     template <typename T> T *control(const char *name) const
     {
@@ -78,9 +76,9 @@ void TestLanguages::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-QString TestLanguages::install(const QString &language, const QString &qtTranslations)
+QString TestLanguages::install(const QString &language, const QStringList &qtFolders)
 {
-    return Language::install({language}, qtTranslations);
+    return Language::install({language}, qtFolders);
 }
 
 void TestLanguages::openWindow()
@@ -257,7 +255,7 @@ void TestLanguages::rightToLeftSession()
 void TestLanguages::qtWordsWhereQtHasNone()
 {
     const QTemporaryDir noQtTranslations;
-    QCOMPARE(install(u"sv"_s, noQtTranslations.path()), u"sv"_s);
+    QCOMPARE(install(u"sv"_s, {noQtTranslations.path()}), u"sv"_s);
     openWindow();
     QCOMPARE(contextMenuWords(),
              (QStringList{u"&Ångra"_s, u"&Gör om"_s, u"Klipp u&t"_s, u"&Kopiera"_s,
@@ -274,7 +272,7 @@ void TestLanguages::damagedQtTranslation()
                   "damaged");
     damaged.close();
 
-    QCOMPARE(install(u"fr"_s, folder.path()), u"fr"_s);
+    QCOMPARE(install(u"fr"_s, {folder.path()}), u"fr"_s);
     openWindow();
     QCOMPARE(control<QPushButton>("clear")->text(), u"Réinitialiser"_s);
     QCOMPARE(contextMenuWords().first(), u"&Undo"_s);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -42,7 +43,13 @@ QStringList Language::translations()
     return names;
 }
 
-QString Language::install(const QStringList &uiLanguages, const QString &qtTranslations)
+QStringList Language::qtTranslationFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QCoreApplication::applicationDirPath() + u"/translations"_s};
+}
+
+QString Language::install(const QStringList &uiLanguages, const QStringList &qtFolders)
 {
     const QString name = chosen(uiLanguages, translations());
     if (name.isEmpty())
@@ -53,7 +60,14 @@ QString Language::install(const QStringList &uiLanguages, const QString &qtTrans
         return {};
     }
     auto *qt = new QTranslator(qApp);
-    if (qt->load(u"qtbase_"_s + name, qtTranslations) || qt->load(u"qt_"_s + name, resourceFolder))
+    const auto loaded = [&] {
+        for (const QString &folder : qtFolders) {
+            if (qt->load(u"qtbase_"_s + name, folder))
+                return true;
+        }
+        return qt->load(u"qt_"_s + name, resourceFolder);
+    };
+    if (loaded())
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

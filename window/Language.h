@@ -15,11 +15,16 @@ QString chosen(const QStringList &uiLanguages, const QStringList &translations);
 // The translations the program carries, by name.
 QStringList translations();
 
+// Where Qt's own translations are: Qt's folder for them, and one beside the program, where a
+// Windows release carries them.
+QStringList qtTranslationFolders();
+
 // Puts the program's words, and Qt's own, in the language chosen for uiLanguages, and lays the
-// application out right to left where that language is written so. Qt's words come from its
-// translations in qtTranslations, else from the program's own file of them where Qt has none
-// for the language. Returns the translation's name, or an empty name for English (also where
-// the program's translation cannot be read).
-QString install(const QStringList &uiLanguages, const QString &qtTranslations);
+// application out right to left where that language is written so. Qt's words come from the
+// first of qtFolders that has Qt's file for the language, else from the program's own file of
+// them where Qt has none. Returns the translation's name, or an empty name for English (also
+// where the program's translation cannot be read).
+QString install(const QStringList &uiLanguages,
+                const QStringList &qtFolders = qtTranslationFolders());
 
 } // namespace Language

@@ -71,7 +71,9 @@ focused_text() {
 
 # session PRICE AMOUNT COST TOTAL: types a price and an amount, Calculate, Add; reads both
 # displays; then Calculate with both boxes empty, whose Error box is closed with Enter.
+# Usage: session PRICE AMOUNT COST TOTAL [ERROR_TITLE]
 session() {
+    local error=${5:-Error}
     xdotool type --delay 50 "$1"
     xdotool key Tab
     xdotool type --delay 50 "$2"
@@ -84,11 +86,12 @@ session() {
     [[ $cost == "$3" && $total == "$4" ]] ||
         fail "after $1 × $2, Calculate, Add: cost '$cost', total '$total' (expected '$3', '$4')"
     xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
-    timeout 10 xdotool search --sync --onlyvisible --name '^Error$' >/dev/null ||
-        fail "Calculate with both boxes empty showed no Error box"
+    timeout 10 xdotool search --sync --onlyvisible --name "^$error\$" >/dev/null ||
+        fail "Calculate with both boxes empty showed no $error box"
     xdotool key Return
     sleep 1
-    xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && fail "the Error box stayed open"
+    xdotool search --onlyvisible --name "^$error\$" >/dev/null 2>&1 &&
+        fail "the $error box stayed open"
     xdotool key alt+F4
     wineserver -w
 }
@@ -197,9 +200,20 @@ german)
     expect_window "client: 145x119 at 37,372"
     "$wine" reg query 'HKCU\Control Panel\International' /v sDecimal | grep -q 'REG_SZ    ,' ||
         fail "Wine did not take the German regional format"
-    session 1,5 3 "4,5 GP" "4,5"
+    # And Windows' display language, which Wine takes from the same locale: German words.
+    tree=$("$wine" "$build/uiaprobe.exe" tree Tallwick | tr -d '\r')
+    tab=$'\t'
+    for line in "edit${tab}Preis${tab}Hier den Preis eingeben.${tab}focused" \
+        "edit${tab}Gesamtkosten${tab}Zeigt die Gesamtkosten${tab}-" \
+        "button${tab}Berechnen${tab}Preis mit der Anzahl der Barren berechnen${tab}-" \
+        "button${tab}Löschen${tab}Setzt alle Datenfelder zurück${tab}-"; do
+        grep -qxF "$line" <<<"$tree" || fail "not in German: '${line//$tab/ | }'
+$tree"
+    done
+    xwd -root -silent >"$build/german-wine.xwd"
+    session 1,5 3 "4,5 GP" "4,5" Fehler
     wait
-    echo "German regional format: 1,5 × 3 = 4,5 GP"
+    echo "German: its words, and 1,5 × 3 = 4,5 GP; the Fehler box"
     ;;
 screen-reader)
     # What a Windows screen reader is told, read through UI Automation as it reads it: each

@@ -32,6 +32,26 @@ cp "$build/app/tallwick.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 
+# Qt's own words (a box's right-click menu, OK) in each language the program has words for,
+# in the folder beside it where the program looks for them: Debian's build of the translations
+# of the same Qt version (qt6-translations-l10n). Swedish has none there; the program carries
+# those few words itself.
+qt_version=$(sed -n 's/^qt6-base \([0-9.]*\).*/\1/p' "$qt/licenses/SOURCE")
+qt_words=/usr/share/qt6/translations
+words_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+[[ $words_version == "$qt_version"[+-]* ]] || {
+    echo "Qt's translations are of $words_version, the Qt for Windows is $qt_version" >&2
+    exit 1
+}
+mkdir -p "$stage/translations"
+for ts in "$here/../../translations"/tallwick_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#tallwick_}
+    if [[ -e $qt_words/qtbase_$language.qm ]]; then
+        cp "$qt_words/qtbase_$language.qm" "$stage/translations/"
+    fi
+done
+
 # Every DLL that one of these files names and that is not Windows' own, from Qt or from MinGW's
 # runtime, and the DLLs those name in turn.
 runtime_dirs=()
@@ -72,6 +92,10 @@ done
     echo
     echo "- Qt: $(cat "$qt/licenses/SOURCE"). Its licences are in Qt/; its source:"
     echo "  apt-get source qt6-base=$(sed -n 's/^qt6-base \([^,]*\),.*/\1/p' "$qt/licenses/SOURCE")"
+    echo "- Qt's translations (translations/) from the Debian package qt6-translations-l10n" \
+        "$words_version; its source:"
+    echo "  apt-get source $(dpkg-query -W -f='${source:Package}=${source:Version}' \
+        qt6-translations-l10n)"
     for package in $(printf '%s\n' "${!runtime_packages[@]}" | sort); do
         echo "- MinGW-w64's runtime from the Debian package $package" \
             "$(dpkg-query -W -f='${Version}' "$package"), built from the source package" \
