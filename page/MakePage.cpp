@@ -71,9 +71,9 @@ std::string element(const ControlEntry &entry, bool focusAtStart)
     case ControlKind::Button: {
         std::string about;
         if (std::string_view(entry.name) == "About")
-            about = attribute("data-title", std::string("Version ") + Credits::version)
-                    + attribute("data-prompt", std::string("Written by ") + Credits::authorEmail
-                                                   + " -- " + Credits::website);
+            about = attribute("data-version", Credits::version)
+                    + attribute("data-author", Credits::authorEmail)
+                    + attribute("data-website", Credits::website);
         return "<button" + attribute("id", entry.name) + attribute("type", "button") + tip + about
                + ">" + escaped(entry.text) + "</button>";
     }

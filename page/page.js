@@ -13,6 +13,75 @@ const element = id => document.getElementById(id);
 const boxes = () => [...document.querySelectorAll('#window input')];
 const message = () => element('message');
 
+// The page's words in the visitor's language: the first of the browser's languages that the
+// site has words for, else English, the language the page is written in. A language matches
+// as the desktop program matches it: by language and script, so that Portuguese from Portugal
+// reads the Brazilian words and Chinese in traditional characters does not read the simplified.
+const allWords = JSON.parse(element('words')?.textContent || '{}');
+
+function languageAndScript(tag) {
+    try {
+        const {language, script} = new Intl.Locale(tag).maximize();
+        return {language, script};
+    } catch {
+        return null; // not a language tag
+    }
+}
+
+function chosenLanguage(wanted, offered) {
+    for (const tag of wanted) {
+        const want = languageAndScript(tag);
+        if (want?.language === 'en')
+            return 'en';
+        const match = want && offered.find(name => {
+            const offer = languageAndScript(name);
+            return offer.language === want.language && offer.script === want.script;
+        });
+        if (match)
+            return match;
+    }
+    return 'en';
+}
+
+const language = chosenLanguage(navigator.languages ?? [navigator.language],
+                                Object.keys(allWords));
+const words = allWords[language] ?? {};
+// A text in the visitor's language, the English text where there is no translation, with %1,
+// %2 filled in as Qt fills them.
+const tr = (context, english, ...args) => (words[context]?.[english] ?? english)
+    .replace(/%(\d)/g, (marker, n) => args[n - 1] ?? marker);
+
+// The window's captions, tooltips and OK are put in the visitor's language as the page is
+// read, each as soon as the page has been read past it (its words are all there) and before the
+// browser draws it: an observer's calls come before the browser next draws. Arabic and Hebrew
+// lay the page, and so the window, out right to left.
+if (language !== 'en') {
+    document.documentElement.lang = language;
+    const {script} = languageAndScript(language);
+    document.documentElement.dir = script === 'Arab' || script === 'Hebr' ? 'rtl' : 'ltr';
+    const done = new WeakSet();
+    const translate = () => {
+        for (const control of document.querySelectorAll(
+                 '#window > label, #window > button, #window > [title], #message-ok')) {
+            if (done.has(control) || (!control.nextSibling && document.readyState === 'loading'))
+                continue;
+            done.add(control);
+            if (control.id === 'message-ok')
+                control.textContent = tr('Page', control.textContent);
+            else if (control.matches('label, button'))
+                control.textContent = tr('FormIngot', control.textContent);
+            if (control.title)
+                control.title = tr('FormIngot', control.title);
+        }
+    };
+    const observer = new MutationObserver(translate);
+    observer.observe(document.documentElement, {childList: true, subtree: true});
+    document.addEventListener('DOMContentLoaded', () => {
+        observer.disconnect();
+        translate();
+    });
+}
+
 // Each button's command, and the box whose new text is its result, spoken as it appears.
 const commands = {
     Berechnen: {run: sheet => sheet.calculate(), result: 'KostenAusgabe'},
@@ -32,13 +101,18 @@ const page = {
         if (name === resultBox)
             speak(text);
     },
+    // The cost sheet's words arrive in English.
     showMessage(prompt, title, information) {
-        element('message-title').textContent = title;
-        element('message-prompt').textContent = prompt;
-        element('message-icon').hidden = !information;
-        openMessage();
+        showBox(tr('IngotKosten', prompt), tr('IngotKosten', title), information);
     },
 };
+
+function showBox(prompt, title, information) {
+    element('message-title').textContent = title;
+    element('message-prompt').textContent = prompt;
+    element('message-icon').hidden = !information;
+    openMessage();
+}
 
 // The live region says each result as it is given. It holds only the result just given, so
 // that nothing reads out a total that a later command has replaced: every command and every box
@@ -125,7 +199,9 @@ document.addEventListener('click', event => {
             waiting.push({name: button.id, pressedWith: boxTexts()});
             runWaiting();
         } else if (button.id === 'About') {
-            page.showMessage(button.dataset.prompt, button.dataset.title, true);
+            const {version, author, website} = button.dataset;
+            showBox(tr('FormIngot', 'Written by %1 -- %2', author, website),
+                    tr('FormIngot', 'Version %1', version), true);
         }
     }
 });
@@ -215,7 +291,7 @@ function startCostSheet() {
         })
         .catch(error => {
             element('status').textContent =
-                `Tallwick's calculations could not start in this browser: ${error}`;
+                tr('Page', 'Tallwick\'s calculations could not start in this browser: %1', error);
         });
 }
 

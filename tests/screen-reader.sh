@@ -87,6 +87,21 @@ lines=$(wc -l <"$work/program.log")
 [[ $lines -lt 20 ]] || fail "the program wrote $lines lines while Orca read it, most often:
 $(sort "$work/program.log" | uniq -c | sort -rn | head -n 5)"
 
+echo "in German: the names, the Error box's words and its button"
+before=$(wc -l <"$speech")
+LANGUAGE=de LANG=de_DE.UTF-8 setsid "$program" 2>"$work/program.log" &
+pid=$!
+kill_at_exit "$pid"
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) ||
+    fail "no window came up in German"
+xdotool windowactivate --sync "$window"
+heard "$before" "Preis text." || fail "the price box was not read in German"
+press "key Tab" "Anzahl Barren text." "Hier die Anzahl der Barren eingeben."
+press "key Tab" "Berechnen push button."
+press "key space" "alert Fehler." "Bitte Preis und Anzahl der Barren eingeben." "OK push button."
+press "key Return" "Berechnen push button."
+xdotool key alt+F4
+
 echo "Orca said:"
 sed 's/^/  /' "$speech"
 echo "the program wrote $lines lines"

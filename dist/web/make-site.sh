@@ -40,11 +40,27 @@ README
 csp="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self';"
 csp+=" connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none';"
 csp+=" form-action 'none'"
-python3 - "$project/page/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" <<'PYTHON'
-import sys
-page, window, out, csp, version = sys.argv[1:]
+# The page's words: those of the window, the cost sheet and the page itself from each language's
+# translation file, by language (as the browser names it), context and English text.
+python3 - "$project/page/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" \
+    "$project"/translations/tallwick_*.ts <<'PYTHON'
+import json, os, sys
+import xml.etree.ElementTree as ElementTree
+page, window, out, csp, version, *translations = sys.argv[1:]
+words = {}
+for path in translations:
+    language = os.path.basename(path)[len('tallwick_'):-len('.ts')].replace('_', '-')
+    contexts = words.setdefault(language, {})
+    for context in ElementTree.parse(path).getroot().iter('context'):
+        for message in context.iter('message'):
+            translation = message.find('translation')
+            if translation.get('type') is None and translation.text:
+                contexts.setdefault(context.findtext('name'), {})[
+                    message.findtext('source')] = translation.text
+data = json.dumps(words, ensure_ascii=False, separators=(',', ':'), sort_keys=True)
 text = open(page, encoding='utf-8').read()
 text = text.replace('@CSP@', csp).replace('@VERSION@', version)
+text = text.replace('@WORDS@', data.replace('</', '<\\/'))
 text = text.replace('@WINDOW@\n', open(window, encoding='utf-8').read())
 open(out, 'w', encoding='utf-8').write(text)
 PYTHON

@@ -94,12 +94,25 @@ await step('the Error box: a dialog with its words, OK focused, closed with Ente
 await browser.close();
 
 const german = await launch('de-DE');
-await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
+await step('a German browser: German words, 1,5 × 3 = 4,5 GP', async () => {
     const page = await open(german, url);
+    expect('words', await page.evaluate(() => [document.documentElement.lang,
+        document.getElementById('Berechnen').textContent, document.getElementById('Ggesamt')
+            .textContent]), ['de', 'Berechnen', 'Gesamtkosten']);
     await keys(page, '1,5', 'Tab', '3', 'Tab', 'Space');
     await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
 });
 await german.close();
+
+const arabic = await launch('ar');
+await step('an Arabic browser: the window mirrored, its words whole, ١٢٠٠ GP', async () => {
+    const page = await open(arabic, url);
+    await expectLaidOut(page);
+    await expectCaptionsWhole(page);
+    await keys(page, '١٢', 'Tab', '١٠٠', 'Tab', 'Space');
+    await expectBoxes(page, {KostenAusgabe: '١٢٠٠ GP'});
+});
+await arabic.close();
 server.close();
 
 finish();

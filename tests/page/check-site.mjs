@@ -632,16 +632,108 @@ function contrasts(page) {
     });
 }
 
-await step('a German browser: 1,5 × 3 = 4,5 GP', async () => {
-    const german = await launch('de-DE');
-    const page = await open(german, url2);
-    await keys(page, '1,5', 'Tab', '3');
-    await page.click('#Berechnen');
-    await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
-    await expectNoViolations(page);
-    await shot(page, 'german');
-    await close(german);
+// The page's words in every language, as the site carries them.
+const languages = await (async () => {
+    const page = await open(looks, url2);
+    const words = await page.evaluate(() => JSON.parse(document.getElementById('words').textContent));
+    await page.browserContext().close();
+    return words;
+})();
+
+await step('a German browser: German words and numbers, 1,5 × 3 = 4,5 GP, the Error box',
+    async () => {
+        const german = await launch('de-DE');
+        const page = await open(german, url2);
+        expect('language', await page.evaluate(() => document.documentElement.lang), 'de');
+        expect('captions', await page.$$eval('#window > label, #window > button',
+                                             controls => controls.map(c => c.textContent)),
+               ['Preis', 'Anzahl Barren', 'Berechnen', 'Addieren', 'Löschen', 'Gesamtkosten',
+                'Kosten', 'Über']);
+        await keys(page, '1,5', 'Tab', '3');
+        await page.click('#Berechnen');
+        await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
+        await page.click('#Berechnen');
+        expect('box', await messageBox(page), {title: 'Fehler', icon: false, focusOnOk: true,
+               prompt: 'Bitte Preis und Anzahl der Barren eingeben.'});
+        expect('its button', await page.$eval('#message-ok', ok => ok.textContent), 'OK');
+        await expectNoViolations(page);
+        await shot(page, 'german');
+        await keys(page, 'Enter');
+        await close(german);
+    });
+
+await step('every language: its words from the first frame on, every caption whole at 1x and ' +
+           '2x, Arabic and Hebrew mirrored', async () => {
+    for (const [language, contexts] of Object.entries(languages)) {
+        for (const deviceScaleFactor of [1, 2]) {
+            const context = await looks.createBrowserContext();
+            const page = await context.newPage();
+            await page.setViewport({width: 480, height: 360, deviceScaleFactor});
+            // The browser's languages, and the Calculate caption in the first frame that has
+            // the button.
+            await page.evaluateOnNewDocument(language => {
+                Object.defineProperty(navigator, 'languages', {get: () => [language]});
+                const frame = () => {
+                    const button = document.getElementById('Berechnen');
+                    if (button)
+                        window.firstDrawn = button.textContent;
+                    else
+                        requestAnimationFrame(frame);
+                };
+                requestAnimationFrame(frame);
+            }, language);
+            await page.goto(url2, {waitUntil: 'load'});
+            await windowShown(page);
+            const rightToLeft = ['ar', 'he'].includes(language);
+            expect(`${language}: <html>`,
+                   await page.evaluate(() => [document.documentElement.lang,
+                                              document.documentElement.dir]),
+                   [language, rightToLeft ? 'rtl' : 'ltr']);
+            const words = contexts.FormIngot;
+            expect(`${language}: first drawn`, await page.evaluate(() => window.firstDrawn),
+                   words.Calculate);
+            // In the page's order, which is the order Tab takes.
+            const texts = await page.$$eval('#window > *', controls => controls.map(
+                c => [c.localName, c.localName === 'input' ? '' : c.textContent, c.title]));
+            expect(`${language}: captions`, texts.filter(([kind]) => kind !== 'input')
+                .map(([, caption]) => caption), ['Price', 'Amount of Ingots', 'Calculate', 'Add',
+                'Reset', 'Total Costs', 'Costs', 'About'].map(english => words[english]));
+            expect(`${language}: tooltips`, texts.filter(([kind]) => kind !== 'label')
+                .map(([, , tip]) => tip), ['Enter Price here.', 'Enter Amount of Ingots here.',
+                'Calculate Price with Amount of Ingots', 'Add Costs to Total Costs',
+                'Resets all Datafields', 'Displays the Total Costs', 'Displays the current Costs.',
+                'Displays Information about the Program'].map(english => words[english]));
+            await expectCaptionsWhole(page);
+            await expectLaidOut(page);
+            if (deviceScaleFactor === 1 && ['ja', 'ar', 'he'].includes(language))
+                await shot(page, `language-${language}`);
+            await context.close();
+        }
+    }
 });
+
+for (const [language, typed, shown] of [['ar', ['١٢', '١٠٠'], ['١٢٠٠ GP', '١٢٠٠', '٢٤٠٠']],
+                                        ['he', ['12', '100'], ['1200 GP', '1200', '2400']]]) {
+    await step(`a${language === 'ar' ? 'n Arabic' : ' Hebrew'} browser: the window mirrored, ` +
+               `Tab the mirrored way round, ${shown[0]}, read back by Add`, async () => {
+        const browser = await launch(language);
+        const page = await open(browser, url2);
+        await expectLaidOut(page);
+        await keys(page, typed[0], 'Tab');
+        expect('after Tab', await focusedId(page), 'AnzIngots');
+        await keys(page, typed[1], 'Tab');
+        expect('after Tab', await focusedId(page), 'Berechnen');
+        await keys(page, 'Space');
+        await expectBoxes(page, {KostenAusgabe: shown[0]});
+        await page.click('#add');
+        await expectBoxes(page, {gkosten: shown[1]});
+        await page.click('#add');
+        await expectBoxes(page, {gkosten: shown[2]});
+        await expectNoViolations(page);
+        await shot(page, `session-${language}`);
+        await close(browser);
+    });
+}
 
 for (const ratio of [1.25, 1.5, 1.75, 2]) {
     await step(`sharp at a device pixel ratio of ${ratio}: the window laid out to whole device pixels`,

@@ -195,11 +195,13 @@ await step('dark mode: the page follows the desktop\'s dark theme', () =>
         await dark.shot('dark');
     }));
 
-await step('a German browser: 1,5 × 3 = 4,5 GP', () =>
+await step('a German browser: German words, 1,5 × 3 = 4,5 GP', () =>
     inBrowser({language: 'de_DE'}, async german => {
         // WebKitGTK takes the language from the C library's locale, which must be made.
         expect('the browser\'s language (needs the locale de_DE.UTF-8)',
                await german.evaluate(() => navigator.language), 'de-DE');
+        expect('words', await german.evaluate(() => [document.documentElement.lang,
+            document.getElementById('Berechnen').textContent]), ['de', 'Berechnen']);
         await german.keys('1,5', 'Tab', '3', 'Tab', 'Space');
         await expectBoxes(german, {KostenAusgabe: '4,5 GP'});
     }));

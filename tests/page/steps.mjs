@@ -67,9 +67,16 @@ export const layout = page => page.evaluate(() => {
             viewport: {width: innerWidth, height: innerHeight}};
 });
 
+// The same rectangles in the window mirrored, as it is laid out right to left.
+export const mirroredRects = Object.fromEntries(Object.entries(controlRects)
+    .map(([id, [x, y, width, height]]) => [id, [145 - x - width, y, width, height]]));
+
 // Throws unless every control lies where the window has it, at the window's scale, within a
-// CSS pixel, and the controls that lie over others are on top of them where they meet.
-export async function expectLaidOut(page, rects = controlRects) {
+// CSS pixel, and the controls that lie over others are on top of them where they meet; the
+// window mirrored where the page is written right to left.
+export async function expectLaidOut(page) {
+    const mirrored = await page.evaluate(() => document.documentElement.dir === 'rtl');
+    const rects = mirrored ? mirroredRects : controlRects;
     const seen = await layout(page);
     const wrong = [];
     for (const [id, [x, y, width, height]] of Object.entries(rects)) {
@@ -83,15 +90,16 @@ export async function expectLaidOut(page, rects = controlRects) {
     if (wrong.length)
         throw new Error(wrong.join('; '));
     // Where the window's overlapping controls meet, the one on top is hit.
-    const onTop = await page.evaluate(() => {
+    const onTop = await page.evaluate(mirrored => {
         const at = (x, y) => {
             const window = document.getElementById('window').getBoundingClientRect();
             const scale = window.width / 145;
-            return document.elementFromPoint(window.x + x * scale, window.y + y * scale)?.id;
+            return document.elementFromPoint(window.x + (mirrored ? 145 - x : x) * scale,
+                                             window.y + y * scale)?.id;
         };
         return {priceOverCostsHeading: at(40, 34), calculateOverAmount: at(100, 34),
                 costOverTotalHeading: at(40, 66), priceOverAmount: at(48.5, 20)};
-    });
+    }, mirrored);
     expect('on top where controls meet', onTop, {priceOverCostsHeading: 'GPIngot',
         calculateOverAmount: 'Berechnen', costOverTotalHeading: 'KostenAusgabe',
         priceOverAmount: 'GPIngot'});
