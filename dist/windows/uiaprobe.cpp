@@ -19,6 +19,19 @@
 
 namespace {
 
+// A line on standard output in UTF-8, whatever the console's code page: the words may be in
+// any language.
+void printLine(const std::wstring &text)
+{
+    const std::wstring line = text + L"\n";
+    const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string bytes(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), bytes.data(), size, nullptr,
+                        nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
 std::wstring controlType(CONTROLTYPEID id)
 {
     switch (id) {
@@ -139,7 +152,7 @@ int tree(IUIAutomation *automation, IUIAutomationElement *root)
     for (int i = 0; i < count; ++i) {
         IUIAutomationElement *element = nullptr;
         if (SUCCEEDED(found->GetElement(i, &element)) && element) {
-            std::wprintf(L"%ls\n", describe(element).c_str());
+            printLine(describe(element));
             element->Release();
         }
     }
@@ -160,7 +173,7 @@ int tabs(IUIAutomation *automation, HWND window, int count)
     events.forget();
     for (int i = 0; i < count; ++i) {
         pressTab();
-        std::wprintf(L"%ls\n", events.next().c_str());
+        printLine(events.next());
     }
     automation->RemoveFocusChangedEventHandler(&events);
     return 0;
