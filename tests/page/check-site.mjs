@@ -648,7 +648,7 @@ await step('a German browser: German words and numbers, 1,5 × 3 = 4,5 GP, the E
         expect('captions', await page.$$eval('#window > label, #window > button',
                                              controls => controls.map(c => c.textContent)),
                ['Preis', 'Anzahl Barren', 'Berechnen', 'Addieren', 'Löschen', 'Gesamtkosten',
-                'Kosten', 'Über']);
+                'Kosten', 'Info']);
         await keys(page, '1,5', 'Tab', '3');
         await page.click('#Berechnen');
         await expectBoxes(page, {KostenAusgabe: '4,5 GP'});
