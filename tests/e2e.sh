@@ -19,8 +19,9 @@ declare -A at=(
     [Berechnen]="112 44" [add]="112 68" [clear]="112 92" [About]="72 110"
 )
 
+# Starts the program with these settings of the language and the number format alone.
 start() {
-    env "$@" "$program" &
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC "$@" "$program" &
     pid=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallwick$' | head -n 1) ||
         fail "no window with $*"
@@ -137,8 +138,8 @@ done
 expect gkosten 1200 "after the boxes"
 close_window
 
-echo "locale settings: half a unit times 3"
-while IFS='|' read -r settings price cost; do
+echo "locale settings: half a unit times 3 in the number format, the Error box in the language"
+while IFS='|' read -r settings price cost error; do
     echo "  $settings"
     # shellcheck disable=SC2086
     start $settings
@@ -146,12 +147,15 @@ while IFS='|' read -r settings price cost; do
     type_into AnzIngots 3
     click Berechnen
     expect KostenAusgabe "$cost" "$settings"
+    dismiss Berechnen "$error" Escape
     close_window
 done <<'CASES'
-LANG=C|0.5|1.5 GP
-LANG=de_DE.UTF-8|0,5|1,5 GP
-LANG=not-a-locale|0.5|1.5 GP
-LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8|0,5|1,5 GP
-LANG=de_DE.UTF-8 LC_ALL=en_GB.UTF-8|0.5|1.5 GP
+LANG=C|0.5|1.5 GP|Error
+LANG=de_DE.UTF-8|0,5|1,5 GP|Fehler
+LANG=not-a-locale|0.5|1.5 GP|Error
+LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8|0,5|1,5 GP|Error
+LANG=de_DE.UTF-8 LC_ALL=en_GB.UTF-8|0.5|1.5 GP|Error
+LANG=de_DE.UTF-8 LC_MESSAGES=C|0,5|1,5 GP|Error
+LANG=de_DE.UTF-8 LANGUAGE=fr:de|0,5|1,5 GP|Erreur
 CASES
 echo "all passed"
