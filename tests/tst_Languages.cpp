@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,7 @@ private:
     {
         return m_window->findChild<T *>(QString::fromUtf8(name));
     }
+    bool drawnWhole(const QWidget *control) const;
     QStringList contextMenuWords();
     QStringList messageBoxAfterClicking(const char *button);
 
@@ -157,11 +160,9 @@ void TestLanguages::everyLanguage()
         const QString caption = widget->property("text").toString();
         QVERIFY2(!caption.isEmpty(), entry.name);
         QCOMPARE(caption, QCoreApplication::translate("FormIngot", entry.text));
-        const int width = QFontMetrics(widget->font()).horizontalAdvance(caption);
-        QVERIFY2(width <= textRoomWidth(widget),
-                 qPrintable(u"\"%1\" is %2 pixels wide at %3 pt, %4 has room for %5"_s.arg(
-                     caption, QString::number(width), QString::number(font.pointSizeF()),
-                     QString::fromUtf8(entry.name), QString::number(textRoomWidth(widget)))));
+        QVERIFY2(drawnWhole(widget),
+                 qPrintable(u"\"%1\" is cut off in %2 at %3 pt"_s.arg(
+                     caption, QString::fromUtf8(entry.name), QString::number(font.pointSizeF()))));
     }
     qInfo("%s: captions at %.1f pt", qPrintable(language), font.pointSizeF());
 
@@ -279,6 +280,32 @@ void TestLanguages::damagedQtTranslation()
     control<QLineEdit>("gkosten")->setText(u"abc"_s);
     QCOMPARE(messageBoxAfterClicking("add"),
              (QStringList{u"Erreur"_s, u"Le coût total n’est pas un nombre valide."_s, u"OK"_s}));
+}
+
+// Whether a caption drawn as the styles draw it, centred in the room its control leaves for
+// text, puts all its ink inside that room and inside the window: what lies beyond either is
+// cut off.
+bool TestLanguages::drawnWhole(const QWidget *control) const
+{
+    const QRect room = textRoom(control);
+    const QRect shown = room & QRect(control->mapFrom(m_window.get(), QPoint()), m_window->size());
+    const QRect canvas =
+        room.adjusted(-room.height(), -room.height(), room.height(), room.height());
+    QImage image(canvas.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-canvas.topLeft());
+    painter.setFont(control->font());
+    painter.drawText(room, Qt::AlignCenter | Qt::TextDontClip,
+                     control->property("text").toString());
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) && !shown.contains(canvas.topLeft() + QPoint(x, y)))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The right-click menu of the price box: its words, without the shortcuts Qt writes after them.

@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal sizeStep = 0.5;
@@ -17,36 +19,56 @@ constexpr int cursorWidth = 1;
 
 bool allFit(const QFont &font, const QList<QWidget *> &controls)
 {
-    const QFontMetrics metrics(font);
-    for (const QWidget *control : controls) {
-        // Labels, text boxes and buttons all show their "text" property.
-        const QString text = control->property("text").toString();
-        if (metrics.horizontalAdvance(text) > textRoomWidth(control))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(controls,
+                               [&](const QWidget *control) { return captionFits(font, control); });
 }
 
 } // namespace
 
-int textRoomWidth(const QWidget *control)
+QRect textRoom(const QWidget *control)
 {
     QStyle *style = control->style();
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
     if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
         QStyleOptionFrame option;
         option.initFrom(box);
         option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
         const QMargins margins = box->textMargins();
-        return style->subElementRect(QStyle::SE_LineEditContents, &option, box).width()
-               - margins.left() - margins.right() - 2 * lineEditMargin - cursorWidth;
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+            .adjusted(margins.left() + lineEditMargin, 0,
+                      -margins.right() - lineEditMargin - cursorWidth, 0);
     }
-    return control->contentsRect().width();
+    return control->contentsRect();
+}
+
+int textRoomWidth(const QWidget *control)
+{
+    return textRoom(control).width();
+}
+
+bool captionFits(const QFont &font, const QWidget *control)
+{
+    // Labels, text boxes and buttons all show their "text" property.
+    const QString text = control->property("text").toString();
+    const QFontMetrics metrics(font);
+    QRect room = textRoom(control);
+    if (metrics.horizontalAdvance(text) > room.width())
+        return false;
+    // A text box holds a number, and a line of its own height.
+    if (text.isEmpty() || qobject_cast<const QLineEdit *>(control))
+        return true;
+    if (const QWidget *parent = control->parentWidget())
+        room &= QRect(control->mapFromParent(QPoint()), parent->size());
+    // Centred on its line, as the styles draw it, and smoothed into a pixel more above and
+    // below.
+    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline).adjusted(0, -1, 0, 1);
+    return ink.top() >= room.top() && ink.bottom() <= room.bottom();
 }
 
 QFont captionFont(QFont font, const QList<QWidget *> &controls)

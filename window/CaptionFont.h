@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QRect>
 
 class QWidget;
 
@@ -15,5 +16,12 @@ inline constexpr qreal readableCaptionSize = 7.5;
 // French), and a cut caption is worse than a small one.
 QFont captionFont(QFont font, const QList<QWidget *> &controls);
 
-// The width a control leaves for its text: inside the frame, padding and margins.
+// Where a control draws its text, and its width: inside the frame, padding and margins. Text
+// beyond it is cut off.
+QRect textRoom(const QWidget *control);
 int textRoomWidth(const QWidget *control);
+
+// Whether a control's text is drawn whole in this font: as wide as its room at most, and for a
+// caption, its marks above and below inside the room and inside the window, which cuts off what
+// lies beyond it (the About button's last two pixels).
+bool captionFits(const QFont &font, const QWidget *control);
