@@ -283,12 +283,13 @@ void TestLanguages::damagedQtTranslation()
 }
 
 // Whether a caption drawn as the styles draw it, centred in the room its control leaves for
-// text, puts all its ink inside that room and inside the window: what lies beyond either is
-// cut off.
+// text, puts all its ink inside that room's width, the control's height and the window: what
+// lies beyond is cut off.
 bool TestLanguages::drawnWhole(const QWidget *control) const
 {
     const QRect room = textRoom(control);
-    const QRect shown = room & QRect(control->mapFrom(m_window.get(), QPoint()), m_window->size());
+    const QRect shown = QRect(room.left(), 0, room.width(), control->height())
+                        & QRect(control->mapFrom(m_window.get(), QPoint()), m_window->size());
     const QRect canvas =
         room.adjusted(-room.height(), -room.height(), room.height(), room.height());
     QImage image(canvas.size(), QImage::Format_ARGB32);

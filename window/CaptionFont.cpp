@@ -56,19 +56,21 @@ bool captionFits(const QFont &font, const QWidget *control)
     // Labels, text boxes and buttons all show their "text" property.
     const QString text = control->property("text").toString();
     const QFontMetrics metrics(font);
-    QRect room = textRoom(control);
+    const QRect room = textRoom(control);
     if (metrics.horizontalAdvance(text) > room.width())
         return false;
     // A text box holds a number, and a line of its own height.
     if (text.isEmpty() || qobject_cast<const QLineEdit *>(control))
         return true;
+    // Centred on its line in the room, as the styles draw it, and smoothed into a pixel more
+    // above and below, it must lie inside the control and the window. (The styles' padding
+    // above and below may be drawn over: Fusion's and Windows' are taller than the captions.)
+    QRect shown = control->rect();
     if (const QWidget *parent = control->parentWidget())
-        room &= QRect(control->mapFromParent(QPoint()), parent->size());
-    // Centred on its line, as the styles draw it, and smoothed into a pixel more above and
-    // below.
+        shown &= QRect(control->mapFromParent(QPoint()), parent->size());
     const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
     const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline).adjusted(0, -1, 0, 1);
-    return ink.top() >= room.top() && ink.bottom() <= room.bottom();
+    return ink.top() >= shown.top() && ink.bottom() <= shown.bottom();
 }
 
 QFont captionFont(QFont font, const QList<QWidget *> &controls)

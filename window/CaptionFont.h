@@ -22,6 +22,6 @@ QRect textRoom(const QWidget *control);
 int textRoomWidth(const QWidget *control);
 
 // Whether a control's text is drawn whole in this font: as wide as its room at most, and for a
-// caption, its marks above and below inside the room and inside the window, which cuts off what
-// lies beyond it (the About button's last two pixels).
+// caption, its marks above and below inside the control and inside the window, which cuts off
+// what lies beyond it (the About button's last two pixels).
 bool captionFits(const QFont &font, const QWidget *control);
