@@ -3,9 +3,9 @@
 # the work tree as it is, dist/web/release.sh builds Qt Core for WebAssembly from Debian's
 # source with Debian's Emscripten (once: it is kept in /var/cache/tallwick-web), builds the
 # cost sheet's module, the page's window and the tests, runs them, makes the site and checks
-# it in headless Chromium, Firefox ESR and WebKit, judges it with axe-core and Lighthouse; then
-# hears it with this machine's Orca. The site lands in build-web/. Needs root and the package
-# mirror.
+# it in headless Chromium, Firefox ESR and WebKit, judges it with axe-core and Lighthouse, hears
+# it with Debian 13's Orca; then with this machine's Orca. The site lands in build-web/. Needs
+# root and the package mirror.
 # Usage: scripts/web.sh
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,9 +28,8 @@ cp -r "$debian_root/root/tallwick/build-web/site" "$project/build-web"
 cp "$debian_root"/root/tallwick/build-web/Tallwick-*-web.zip "$project/build-web/"
 ls -l "$project/build-web"
 
-# Heard with this machine's Orca (Debian 12's, 43) in both browsers. Debian 13's Orca 48 in the
-# root hears the browsers for a few lines and then nothing more (2026-12-13), where it hears the
-# desktop program whole: it is not run there until that is understood.
+# Heard with this machine's Orca too (Debian 12's, 43) in both browsers, as release.sh hears it
+# with Debian 13's (48) in the root.
 source "$project/scripts/packages.sh"
 "$project/scripts/need-packages.sh" "${page_reader_packages[@]}"
 for browser in chromium firefox; do

@@ -75,9 +75,11 @@ orca_start() {
 
 # What a user hears, without the words in which Orca versions differ for the same thing:
 # Orca 43 says "Calculate push button." and "notification 1200 GP.", Orca 48 "Calculate
-# button.", Orca 51 ends a line without the full stop.
+# button.", Orca 51 ends a line without the full stop. A page's dialog is read by Orca 43 as
+# "Error dialog Please enter Price.", its name, role and description, by Orca 48 as "Error
+# Please enter Price.", its name and text.
 same_words() {
-    sed -E 's/^notification //; s/ push button/ button/; s/\.$//'
+    sed -E 's/^notification //; s/ push button/ button/; s/ dialog / /; s/\.$//'
 }
 
 heard() {

@@ -3,7 +3,8 @@
 
 Usage: orca-speech.py SPEECH_FILE ORCA_LOG orca [ARG...]
 
-Each utterance that Orca logs ("... - SPEECH OUTPUT: 'Price text.'{...}") becomes one line
+Each utterance that Orca logs ("... - SPEECH OUTPUT: 'Price text.' {...}", or with "None" for
+a voice where Orca 48 uses its default one) becomes one line
 of SPEECH_FILE as soon as it is spoken: written to a pipe or a file, Orca's debug output comes
 in 8 KiB blocks, on a terminal line by line. All that Orca prints goes to ORCA_LOG. Ends Orca,
 and waits until it has gone, when it is ended itself.
@@ -14,7 +15,7 @@ import signal
 import subprocess
 import sys
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(\s*\{.*)?$")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(\s*(\{.*|None))?$")
 
 
 def main():

@@ -3,8 +3,8 @@
 # Debian's source (built once, then taken from /var/cache/tallwick-web), the cost sheet's
 # module, the page's window and the tests built with Debian's Emscripten, the tests run under
 # Node.js, the site made twice to the same bytes, and the site checked in headless Chromium
-# (a desktop, phones and a tablet, with axe-core), Firefox ESR, WebKit and Lighthouse. Installs the
-# Debian packages it needs.
+# (a desktop, phones and a tablet, with axe-core), Firefox ESR, WebKit and Lighthouse, and heard
+# with Debian 13's Orca in Chromium and Firefox. Installs the Debian packages it needs.
 # The site lands in build-web/site, its zip beside it.
 # Usage: dist/web/release.sh
 set -euo pipefail
@@ -69,3 +69,8 @@ scripts/need-packages.sh "${webkit_packages[@]}"
 echo "== the site in WebKit (WebKitGTK $(dpkg-query -W -f='${Version}' webkit2gtk-driver))"
 localedef -i de_DE -f UTF-8 de_DE.UTF-8
 tests/with-desktop.sh node "$check/check-webkit.mjs" "$build/site"
+scripts/need-packages.sh "${page_reader_packages[@]}"
+for browser in chromium firefox; do
+    echo "== the site heard with Orca $(dpkg-query -W -f='${Version}' orca) in $browser"
+    tests/with-desktop.sh tests/page/screen-reader.sh "$build/site" "$browser"
+done
