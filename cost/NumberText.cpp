@@ -1,14 +1,10 @@
 #include "NumberText.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,6 +14,31 @@ bool isBidiMark(char32_t c)
 {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
            || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Whether a number as the C locale spells it has a negative exponent: "1e-400", "-.5e-999",
+// "3.e-7", as in ^[+-]?(\d+\.?\d*|\.\d+)e-\d+$. Matched by hand, not with a regular
+// expression, since Qt's would be a fifth of the page's code.
+bool hasNegativeExponent(QStringView text)
+{
+    qsizetype at = 0;
+    const auto skip = [&](char16_t c) {
+        const bool found = at < text.size() && text[at] == c;
+        at += found;
+        return found;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype from = at;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+            ++at;
+        return at > from;
+    };
+    if (!skip(u'+'))
+        skip(u'-');
+    const bool whole = skipDigits();
+    skip(u'.');
+    const bool fraction = skipDigits();
+    return (whole || fraction) && skip(u'e') && skip(u'-') && skipDigits() && at == text.size();
 }
 
 std::u32string withoutBidiMarks(QStringView text)
@@ -127,8 +148,7 @@ std::optional<double> NumberText::readLocaleSymbols(QStringView text) const
     // takes those nearest to a subnormal). It is a number within range all the same, and
     // reads as zero, as the C library's strtod reads it. Qt gives 0 for a text that is no
     // number too, so the spelling decides.
-    static const QRegularExpression tiny(u"^[+-]?(\\d+\\.?\\d*|\\.\\d+)e-\\d+$"_s);
-    if (value == 0 && tiny.match(spelled).hasMatch())
+    if (value == 0 && hasNegativeExponent(spelled))
         return spelled.startsWith(u'-') ? -0.0 : 0.0;
     return std::nullopt;
 }

@@ -70,6 +70,8 @@ void TestNumberText::read_data()
         << english << u"2.5e-324"_s << std::numeric_limits<double>::denorm_min();
     QTest::newRow("too small for a double is zero") << english << u"1e-400"_s << 0.0;
     QTest::newRow("too small in German, negative") << german << u"-1,5e-400"_s << -0.0;
+    QTest::newRow("too small, from the point") << english << u".5e-400"_s << 0.0;
+    QTest::newRow("too small, point before the exponent") << english << u"+3.e-400"_s << 0.0;
     QTest::newRow("Swedish ASCII exponent and minus") << swedish << u"-1e5"_s << -1e5;
     QTest::newRow("Swedish own exponent") << swedish << u"1,5\u00d710^\u22123"_s << 1.5e-3;
     QTest::newRow("Swedish exponent with grouping") << swedish << u"1\u00a0000\u00d710^3"_s << 1e6;
@@ -111,6 +113,9 @@ void TestNumberText::readRefuses_data()
     QTest::newRow("beyond a double") << english << u"1e400"_s;
     QTest::newRow("a tiny number's exponent cut short") << english << u"1e-"_s;
     QTest::newRow("a word with a tiny exponent") << english << u"x1e-400"_s;
+    QTest::newRow("a tiny exponent after a point alone") << english << u".e-400"_s;
+    QTest::newRow("a tiny exponent, then more") << english << u"1e-400.5"_s;
+    QTest::newRow("a tiny exponent, two signs") << english << u"+-1e-400"_s;
     QTest::newRow("just beyond the largest written") << english << u"1.79769313486233E+308"_s;
     QTest::newRow("English decimal point in German") << german << u"1.5"_s;
     QTest::newRow("English comma in English") << english << u"1,5"_s;
