@@ -18,7 +18,7 @@ bool isBidiMark(char32_t c)
 
 // Whether a number as the C locale spells it has a negative exponent: "1e-400", "-.5e-999",
 // "3.e-7", as in ^[+-]?(\d+\.?\d*|\.\d+)e-\d+$. Matched by hand, not with a regular
-// expression, since Qt's would be a fifth of the page's code.
+// expression: Qt's engine would be an eighth of the code that the page downloads.
 bool hasNegativeExponent(QStringView text)
 {
     qsizetype at = 0;

@@ -32,17 +32,21 @@ options=(
 )
 # A static program keeps only what it reaches, but Qt Core reaches some parts whatever the
 # program uses (through its metatypes, QLocale's calendars and QDateTime). The cost sheet uses
-# QString, QLocale and QRegularExpression; these it never needs.
+# QString and QLocale; these it never needs. Regular expressions alone, which every QMetaType
+# brings along, are 57 kB of the 461 kB that a visit downloads (with brotli).
 left_out=(
     process processenvironment filesystemwatcher commandlineparser settings
     mimetype mimetype_database xmlstream xmlstreamreader xmlstreamwriter
     timezone timezone_locale datetimeparser jalalicalendar hijricalendar islamiccivilcalendar
     sortfilterproxymodel identityproxymodel transposeproxymodel concatenatetablesproxymodel
-    stringlistmodel animation easingcurve permissions
+    stringlistmodel animation easingcurve permissions regularexpression
 )
 for feature in "${left_out[@]}"; do
     options+=("-DFEATURE_$feature=OFF")
 done
+# Qt 6.8.2 lists PCRE2 as required even with regular expressions left out: configure stops
+# unless it is not looked for at all.
+options+=(-DCMAKE_DISABLE_FIND_PACKAGE_WrapPCRE2=ON)
 
 key=$(printf '%s\n' "${options[@]}" "emscripten $emscripten" | sha256sum | cut -c1-12)
 qt_build_begin "$cache" "$key"
