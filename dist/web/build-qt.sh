@@ -33,7 +33,7 @@ options=(
 # A static program keeps only what it reaches, but Qt Core reaches some parts whatever the
 # program uses (through its metatypes, QLocale's calendars and QDateTime). The cost sheet uses
 # QString and QLocale; these it never needs. Regular expressions alone, which every QMetaType
-# brings along, are 57 kB of the 461 kB that a visit downloads (with brotli).
+# brings along, were 57 kB of the module's 461 kB with brotli.
 left_out=(
     process processenvironment filesystemwatcher commandlineparser settings
     mimetype mimetype_database xmlstream xmlstreamreader xmlstreamwriter
