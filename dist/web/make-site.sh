@@ -17,8 +17,7 @@ site=$out/site
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses/Qt"
-cp "$build/tallwick.js" "$build/tallwick.wasm" "$project/page/page.js" "$site/"
-cat "$project/page/page.css" "$build/window.css" >"$site/page.css"
+cp "$build/tallwick.js" "$build/tallwick.wasm" "$site/"
 cp "$project/page/information.svg" "$site/icons/"
 for size in 32 64 192 512; do
     cp "$project/icons/tallwick-$size.png" "$site/icons/"
@@ -35,18 +34,30 @@ Tallwick $version for the browser carries, compiled into tallwick.wasm and tallw
 Their sources: apt-get source qt6-base emscripten (Debian 13).
 README
 
-# Nothing but the site's own files runs or is loaded: no inline script or style, nothing from
-# another origin, WebAssembly compiled from the site's own file.
-csp="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self';"
-csp+=" connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none';"
-csp+=" form-action 'none'"
 # The page's words: those of the window, the cost sheet and the page itself from each language's
-# translation file, by language (as the browser names it), context and English text.
-python3 - "$project/page/index.html.in" "$build/window.html" "$site/index.html" "$csp" "$version" \
+# translation file, by language (as the browser names it), context and English text. The page's
+# style and script are written into it, so that the window is drawn once the page itself has
+# arrived, a round trip sooner on a slow network than with files of their own.
+python3 - "$project/page/index.html.in" "$build/window.html" "$site/index.html" "$version" \
+    "$project/page/page.css" "$build/window.css" "$project/page/page.js" \
     "$project"/translations/tallwick_*.ts <<'PYTHON'
-import json, os, sys
+import base64, hashlib, json, os, re, sys
 import xml.etree.ElementTree as ElementTree
-page, window, out, csp, version, *translations = sys.argv[1:]
+page, window, out, version, page_css, window_css, page_js, *translations = sys.argv[1:]
+read = lambda path: open(path, encoding='utf-8').read()
+style = read(page_css) + read(window_css)
+script = read(page_js)
+# Text that would end the element early, or change how its script is read.
+for text, ends in ((style, '</style'), (script, '</script'), (script, '<!--')):
+    if ends in text.lower():
+        sys.exit(f'make-site.sh: the page\'s style or script holds {ends}')
+digest = lambda text: "'sha256-" + base64.b64encode(
+    hashlib.sha256(text.encode('utf-8')).digest()).decode() + "'"
+# Nothing runs or is loaded but the site's own files and the page's own style and script, known
+# by their digests: nothing from another origin, WebAssembly compiled from the site's own file.
+csp = (f"default-src 'none'; script-src 'self' {digest(script)} 'wasm-unsafe-eval';"
+       f" style-src {digest(style)}; img-src 'self'; connect-src 'self'; manifest-src 'self';"
+       " worker-src 'self'; base-uri 'none'; form-action 'none'")
 words = {}
 for path in translations:
     language = os.path.basename(path)[len('tallwick_'):-len('.ts')].replace('_', '-')
@@ -58,10 +69,9 @@ for path in translations:
                 contexts.setdefault(context.findtext('name'), {})[
                     message.findtext('source')] = translation.text
 data = json.dumps(words, ensure_ascii=False, separators=(',', ':'), sort_keys=True)
-text = open(page, encoding='utf-8').read()
-text = text.replace('@CSP@', csp).replace('@VERSION@', version)
-text = text.replace('@WORDS@', data.replace('</', '<\\/'))
-text = text.replace('@WINDOW@\n', open(window, encoding='utf-8').read())
+parts = {'CSP': csp, 'VERSION': version, 'STYLE': style, 'SCRIPT': script,
+         'WORDS': data.replace('</', '<\\/'), 'WINDOW': read(window).removesuffix('\n')}
+text = re.sub('@(' + '|'.join(parts) + ')@', lambda part: parts[part[1]], read(page))
 open(out, 'w', encoding='utf-8').write(text)
 PYTHON
 sed -e "s|@VERSION@|$version|" "$here/site/manifest.webmanifest.in" >"$site/manifest.webmanifest"
@@ -75,7 +85,7 @@ sed -e "s|@VERSION@|$version|" -e "s|@DIGEST@|$digest|" -e "s|@FILES@|$list|" \
     "$here/site/sw.js.in" >"$site/sw.js"
 
 # A server that sends brotli sends these; the rest are already compressed (PNG) or small.
-(cd "$site" && for file in index.html *.js *.css *.wasm manifest.webmanifest icons/*.svg; do
+(cd "$site" && for file in index.html *.js *.wasm manifest.webmanifest icons/*.svg; do
     brotli -q 11 -f -k "$file"
 done)
 

@@ -229,9 +229,11 @@ await step('page: title, icons, manifest, version, strict security policy obeyed
     expect('manifest', head.manifest, 'manifest.webmanifest');
     if (!/^\d+\.\d+/.test(head.version ?? ''))
         throw new Error(`no version in the page: ${head.version}`);
-    for (const part of ["script-src 'self' 'wasm-unsafe-eval';", "style-src 'self';"]) {
-        if (!head.policy?.includes(part))
-            throw new Error(`the policy lacks ${part}: ${head.policy}`);
+    // The page's own style and script are allowed by their digests, never as any inline text.
+    for (const part of [/script-src 'self' 'sha256-[\w+/]+=*' 'wasm-unsafe-eval';/,
+                        /style-src 'sha256-[\w+/]+=*';/, /^(?!.*unsafe-inline)/]) {
+        if (!part.test(head.policy ?? ''))
+            throw new Error(`the policy does not match ${part}: ${head.policy}`);
     }
     expect('problems', page.problems, []);
 });
