@@ -270,35 +270,35 @@ const firstPaint = new Promise(resolve => {
     }).observe({type: 'paint', buffered: true});
 });
 
-firstPaint.then(() => {
-    const code = document.createElement('link');
-    Object.assign(code, {rel: 'preload', as: 'fetch', type: 'application/wasm',
-                         crossOrigin: 'anonymous', href: 'tallwick.wasm'});
-    document.head.append(code);
-});
+const pageRead = new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
 
-// The cost sheet (tallwick.js has run by now), with the presses that waited for it.
-function startCostSheet() {
-    createTallwick()
-        .then(module => {
-            sheet = new module.CostSheet(page);
-            performance.mark('tallwick-ready');
-            runWaiting();
-            // The copy for offline use is made once the code is here, so that on a slow
-            // network it does not share the line with the code.
-            if ('serviceWorker' in navigator)
-                navigator.serviceWorker.register('sw.js').catch(() => {});
-        })
-        .catch(error => {
-            element('status').textContent =
-                tr('Page', 'Tallwick\'s calculations could not start in this browser: %1', error);
-        });
-}
+// The cost sheet, with the presses that waited for it; tallwick.js has run once the page has
+// been read. Its code is taken whole and then compiled, rather than compiled as it arrives:
+// the browser compiles a whole module away from the page, where compiling it as it arrives
+// takes the page's own thread in turns that hold up a press (a 40 ms turn with the code at
+// hand; Lighthouse's phone, 4 times slower, counted 100 ms of it as blocking).
+firstPaint
+    .then(() => fetch('tallwick.wasm'))
+    .then(response => response.ok ? response.arrayBuffer()
+                                  : Promise.reject(new Error(`tallwick.wasm: ${response.status}`)))
+    .then(wasmBinary => pageRead.then(() => createTallwick({wasmBinary})))
+    .then(module => {
+        sheet = new module.CostSheet(page);
+        performance.mark('tallwick-ready');
+        runWaiting();
+        // The copy for offline use is made once the code is here, so that on a slow network
+        // it does not share the line with the code.
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    })
+    .catch(error => pageRead.then(() => {
+        element('status').textContent =
+            tr('Page', 'Tallwick\'s calculations could not start in this browser: %1', error);
+    }));
 
 document.addEventListener('DOMContentLoaded', () => {
     message().addEventListener('close', runWaiting);
     fitCaptions();
     document.fonts?.ready.then(fitCaptions);
     matchMedia('(pointer: coarse)').addEventListener('change', fitCaptions);
-    firstPaint.then(startCostSheet);
 });

@@ -40,8 +40,10 @@ async function close(browser) {
 }
 
 // Opens the page in a context of its own, watching for policy violations and script errors;
-// HOLD_CODE keeps the cost sheet's code from arriving until page.release() is called.
-async function open(browser, url, {viewport, holdCode = false, ownContext = true} = {}) {
+// HOLD_CODE keeps the cost sheet's code from arriving until page.release() is called, NO_CODE
+// answers the page's request for it with 404.
+async function open(browser, url, {viewport, holdCode = false, noCode = false,
+                                   ownContext = true} = {}) {
     const context = ownContext ? await browser.createBrowserContext() : browser.defaultBrowserContext();
     const page = await context.newPage();
     if (viewport)
@@ -56,11 +58,11 @@ async function open(browser, url, {viewport, holdCode = false, ownContext = true
         document.addEventListener('securitypolicyviolation',
             event => console.log(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`));
     });
-    if (holdCode) {
+    if (holdCode || noCode) {
         const held = [];
         await page.setRequestInterception(true);
-        page.on('request', request => request.url().endsWith('.wasm') ? held.push(request)
-                                                                        : request.continue());
+        page.on('request', request => !request.url().endsWith('.wasm') ? request.continue()
+            : noCode ? request.respond({status: 404, body: ''}) : held.push(request));
         page.release = () => held.splice(0).forEach(request => request.continue());
     }
     await page.goto(url, {waitUntil: holdCode ? 'domcontentloaded' : 'load'});
@@ -211,6 +213,22 @@ await step('a press waiting for the code waits for an open box too, then shows i
         expect('then', (await messageBox(page))?.prompt, 'Please enter Price and Amount of Ingots.');
         await keys(page, 'Enter');
         expect('after', await messageBox(page), null);
+        await page.browserContext().close();
+    });
+
+await step('the code not to be had: the page says that it cannot calculate, and keeps what was typed',
+    async () => {
+        const page = await open(browser, url, {noCode: true});
+        await keys(page, '12', 'Tab', '100');
+        await page.click('#Berechnen');
+        // Until then the status holds only the words for a browser without scripts.
+        await page.waitForFunction(() => !document.querySelector('#status noscript'),
+                                   {timeout: 10000}).catch(() => {});
+        expect('said', await page.$eval('#status', status => status.textContent),
+               'Tallwick\'s calculations could not start in this browser: Error: tallwick.wasm: 404');
+        await expectBoxes(page, {GPIngot: '12', AnzIngots: '100', KostenAusgabe: '0 GP',
+                                 gkosten: '0'}, 'after the press');
+        expect('problems', page.problems, []);
         await page.browserContext().close();
     });
 
