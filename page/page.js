@@ -275,8 +275,8 @@ const pageRead = new Promise(resolve => document.addEventListener('DOMContentLoa
 // The cost sheet, with the presses that waited for it; tallwick.js has run once the page has
 // been read. Its code is taken whole and then compiled, rather than compiled as it arrives:
 // the browser compiles a whole module away from the page, where compiling it as it arrives
-// takes the page's own thread in turns that hold up a press (a 40 ms turn with the code at
-// hand; Lighthouse's phone, 4 times slower, counted 100 ms of it as blocking).
+// takes the page's own thread in turns that hold up a press (up to 40 ms with the code at
+// hand; on Lighthouse's phone, four times slower, up to 170 ms of blocking time).
 firstPaint
     .then(() => fetch('tallwick.wasm'))
     .then(response => response.ok ? response.arrayBuffer()
