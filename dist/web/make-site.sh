@@ -4,8 +4,8 @@
 # web app manifest, the service worker that keeps the site for offline use, the icons and the
 # licences), each compressible file also as FILE.br for a server that sends brotli, and a zip
 # of the folder named with the version. Every file time is the last commit's, so the same
-# commit gives the same bytes. WEB_BUILD_DIR is the build's page folder (tallwick.js, tallwick.wasm,
-# window.html, window.css).
+# commit gives the same bytes. WEB_BUILD_DIR is the build's page folder (tallwick.js,
+# tallwick.wasm, window.html, window.css).
 # Usage: dist/web/make-site.sh WEB_BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
