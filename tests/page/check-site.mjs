@@ -267,6 +267,19 @@ await step('the code asked for only once the window has been drawn, out of the f
             throw new Error(`first paint at ${paint} ms, the code asked for at ${code} ms`);
     });
 
+await step('the code compiled whole, away from the page\'s thread, not as it arrives', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.tracing.start({categories: ['v8.wasm']});
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName('tallwick-ready').length);
+    const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+    const names = new Set(trace.traceEvents.map(event => event.name));
+    expect('compiled whole', names.has('wasm.AsyncCompile'), true);
+    expect('compiled as it arrived', names.has('wasm.OnBytesReceived'), false);
+    await context.close();
+});
+
 await step('a desktop browser: the window at twice its size at the top left, nothing to scroll, ' +
            'captions at 16 px or more, no rule of axe-core broken', async () => {
         const seen = await layout(page);
