@@ -30,9 +30,11 @@ function languageAndScript(tag) {
 
 function chosenLanguage(wanted, offered) {
     for (const tag of wanted) {
-        const want = languageAndScript(tag);
-        if (want?.language === 'en')
+        // English needs no lookup: the first one takes 10 to 20 ms on a phone before the first
+        // paint.
+        if (/^en(-|$)/i.test(tag))
             return 'en';
+        const want = languageAndScript(tag);
         const match = want && offered.find(name => {
             const offer = languageAndScript(name);
             return offer.language === want.language && offer.script === want.script;
