@@ -298,7 +298,7 @@ firstPaint
             tr('Page', 'Tallwick\'s calculations could not start in this browser: %1', error);
     }));
 
-document.addEventListener('DOMContentLoaded', () => {
+pageRead.then(() => {
     message().addEventListener('close', runWaiting);
     fitCaptions();
     document.fonts?.ready.then(fitCaptions);
